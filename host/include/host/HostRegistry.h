@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/OptionRegistry.h"
+
+class COHOptionDescriptor;
+
+enum class CategoryKind { General, Linker, Tool, Debugger };
+
+// What a plug-in registered for one tool: its pages, its options in order
+// (which is the argument order), the revision each option belongs to, the
+// retired options and the special-purpose options.
+class HostCategory : public OptionCategory {
+public:
+    struct Entry {
+        COHOptionDescriptor* descriptor;
+        int revision;   // 0 for the first group, +1 after every boundary
+        bool retired;   // registered again with AddSecondaryOption
+    };
+
+    HostCategory(CategoryKind kind, std::string toolName) : kind_(kind), toolName_(std::move(toolName)) {}
+
+    void AddPage(const char* dialogTemplateName) override;
+    void AddOption(COHOptionDescriptor* descriptor) override;
+    void MarkGroupBoundary() override;
+    void AddSecondaryOption(COHOptionDescriptor* descriptor) override;
+    void SetExecutableDirOption(COHOptionDescriptor* descriptor) override;
+    void SetObjectDirOption(COHOptionDescriptor* descriptor) override;
+    void SetListDirOption(COHOptionDescriptor* descriptor) override;
+    void SetOutputFileOption(COHOptionDescriptor* descriptor) override;
+
+    CategoryKind Kind() const { return kind_; }
+    // The tool's name ("ZASAVR"); empty for the general options.
+    const std::string& ToolName() const { return toolName_; }
+    const std::vector<std::string>& Pages() const { return pages_; }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    int Revisions() const { return revision_ + 1; }
+    COHOptionDescriptor* ExecutableDirOption() const { return exeDir_; }
+    COHOptionDescriptor* ObjectDirOption() const { return objDir_; }
+    COHOptionDescriptor* ListDirOption() const { return listDir_; }
+    COHOptionDescriptor* OutputFileOption() const { return outputFile_; }
+    // Every descriptor of this category, added or special-purpose, each once,
+    // in registration order.
+    std::vector<COHOptionDescriptor*> AllDescriptors() const;
+    bool IsRetired(const COHOptionDescriptor* descriptor) const;
+
+private:
+    void setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor);
+
+    CategoryKind kind_;
+    std::string toolName_;
+    std::vector<std::string> pages_;
+    std::vector<Entry> entries_;
+    std::vector<COHOptionDescriptor*> specials_;  // directory and output-file options, in order set
+    int revision_ = 0;
+    COHOptionDescriptor* exeDir_ = nullptr;
+    COHOptionDescriptor* objDir_ = nullptr;
+    COHOptionDescriptor* listDir_ = nullptr;
+    COHOptionDescriptor* outputFile_ = nullptr;
+};
+
+// The host's option registry: one category per tool, in the order the
+// plug-in asked for them.
+class HostRegistry : public OptionRegistry {
+public:
+    OptionCategory* GeneralCategory(int reserved) override;
+    OptionCategory* LinkerCategory(const char* toolName, int reserved) override;
+    OptionCategory* ToolCategory(const char* toolName, int reserved) override;
+    OptionCategory* DebuggerCategory(const char* toolName, int reserved) override;
+
+    const std::vector<std::unique_ptr<HostCategory>>& Categories() const { return categories_; }
+    // The category of a tool by its name or by general/compiler/assembler/
+    // linker/debugger, any case; null when there is none.
+    HostCategory* Find(const std::string& tool) const;
+    // Every descriptor of every category; names are unique across them.
+    COHOptionDescriptor* FindDescriptor(const std::string& name) const;
+    HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;
+
+private:
+    HostCategory* category(CategoryKind kind, const char* toolName);
+
+    std::vector<std::unique_ptr<HostCategory>> categories_;
+};

@@ -1,0 +1,112 @@
+#include "host/HostRegistry.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "sdk/Option.h"
+
+void HostCategory::AddPage(const char* dialogTemplateName) { pages_.emplace_back(dialogTemplateName); }
+
+void HostCategory::AddOption(COHOptionDescriptor* descriptor) {
+    entries_.push_back(Entry{descriptor, revision_, false});
+}
+
+void HostCategory::MarkGroupBoundary() { ++revision_; }
+
+void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
+    for (Entry& entry : entries_)
+        if (entry.descriptor == descriptor) entry.retired = true;
+}
+
+void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
+    slot = descriptor;
+    if (std::find(specials_.begin(), specials_.end(), descriptor) == specials_.end()) specials_.push_back(descriptor);
+}
+
+void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) { setSpecial(exeDir_, descriptor); }
+
+void HostCategory::SetObjectDirOption(COHOptionDescriptor* descriptor) { setSpecial(objDir_, descriptor); }
+
+void HostCategory::SetListDirOption(COHOptionDescriptor* descriptor) { setSpecial(listDir_, descriptor); }
+
+void HostCategory::SetOutputFileOption(COHOptionDescriptor* descriptor) { setSpecial(outputFile_, descriptor); }
+
+std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
+    std::vector<COHOptionDescriptor*> all;
+    for (const Entry& entry : entries_)
+        if (std::find(all.begin(), all.end(), entry.descriptor) == all.end()) all.push_back(entry.descriptor);
+    for (COHOptionDescriptor* special : specials_)
+        if (std::find(all.begin(), all.end(), special) == all.end()) all.push_back(special);
+    return all;
+}
+
+bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.descriptor == descriptor && entry.retired; });
+}
+
+HostCategory* HostRegistry::category(CategoryKind kind, const char* toolName) {
+    std::string name = toolName ? toolName : "";
+    for (auto& existing : categories_)
+        if (existing->Kind() == kind && existing->ToolName() == name) return existing.get();
+    categories_.push_back(std::make_unique<HostCategory>(kind, name));
+    return categories_.back().get();
+}
+
+OptionCategory* HostRegistry::GeneralCategory(int) { return category(CategoryKind::General, nullptr); }
+
+OptionCategory* HostRegistry::LinkerCategory(const char* toolName, int) {
+    return category(CategoryKind::Linker, toolName);
+}
+
+OptionCategory* HostRegistry::ToolCategory(const char* toolName, int) { return category(CategoryKind::Tool, toolName); }
+
+OptionCategory* HostRegistry::DebuggerCategory(const char* toolName, int) {
+    return category(CategoryKind::Debugger, toolName);
+}
+
+namespace {
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The role words a user may give instead of a tool's name.
+struct RoleName {
+    const char* word;
+    CategoryKind kind;
+    const char* toolName;  // for Tool categories, which one
+};
+constexpr RoleName kRoles[] = {
+    {"general", CategoryKind::General, nullptr},   {"linker", CategoryKind::Linker, nullptr},
+    {"debugger", CategoryKind::Debugger, nullptr}, {"compiler", CategoryKind::Tool, "zokavr"},
+    {"assembler", CategoryKind::Tool, "zasavr"},
+};
+}  // namespace
+
+HostCategory* HostRegistry::Find(const std::string& tool) const {
+    std::string wanted = lower(tool);
+    for (const auto& category : categories_)
+        if (!category->ToolName().empty() && lower(category->ToolName()) == wanted) return category.get();
+    for (const RoleName& role : kRoles) {
+        if (wanted != role.word) continue;
+        for (const auto& category : categories_)
+            if (category->Kind() == role.kind && (!role.toolName || lower(category->ToolName()) == role.toolName))
+                return category.get();
+    }
+    return nullptr;
+}
+
+COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const {
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
+            if (descriptor->GetName().str() == name) return descriptor;
+    return nullptr;
+}
+
+HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* candidate : category->AllDescriptors())
+            if (candidate == descriptor) return category.get();
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "resources/DialogTemplates.h"
+
+std::vector<DialogTemplate> PluginDialogTemplates() { return {}; }
