@@ -110,3 +110,20 @@ HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) co
             if (candidate == descriptor) return category.get();
     return nullptr;
 }
+
+COHOptionDescriptor* HostRegistry::OutputFileOption() const {
+    for (const auto& category : categories_)
+        if (category->OutputFileOption()) return category->OutputFileOption();
+    return nullptr;
+}
+
+std::string HostRegistry::RoleOf(const HostCategory& category) {
+    for (const RoleName& role : kRoles)
+        if (category.Kind() == role.kind && (!role.toolName || lower(category.ToolName()) == role.toolName))
+            return role.word;
+    return "tool";
+}
+
+std::string HostRegistry::StoredNameOf(const HostCategory& category) {
+    return category.Kind() == CategoryKind::General ? "General" : category.ToolName();
+}

@@ -70,3 +70,8 @@ int AfxMessageBox(const CString& text, unsigned) {
     if (show) show(text.str());
     return IDOK;
 }
+
+int TrackPopupMenu(const std::vector<std::pair<int, std::string>>& entries) {
+    const auto& popup = GetHostServices().popupMenu;
+    return popup ? popup(entries) : 0;
+}

@@ -1,3 +1,584 @@
 #include "resources/DialogTemplates.h"
 
-std::vector<DialogTemplate> PluginDialogTemplates() { return {}; }
+#include <span>
+
+namespace {
+
+using enum ControlKind;
+
+struct ControlRow {
+    int id;
+    ControlKind kind;
+    const char* text;
+};
+
+struct ComboRow {
+    int controlId;
+    const char* text;
+};
+
+struct TemplateRow {
+    const char* name;  // empty for a numbered template
+    int number;
+    const char* title;
+    int width;
+    int height;
+    std::span<const ControlRow> controls;
+    std::span<const ComboRow> comboData = {};
+};
+
+// Pages are 251 x 158 dialog units unless a row says otherwise.
+constexpr int kPageWidth = 251;
+constexpr int kPageHeight = 158;
+
+// ---- General options --------------------------------------------------
+
+constexpr ControlRow kTarget[] = {
+    {1048, GroupBox, "&Processor configuration"},
+    {1105, ComboBox, ""},
+    {1023, CheckBox, "&Enhanced core."},
+    {1027, CheckBox, "&No RAMPZ register."},
+    {1026, CheckBox, "&Use 64-bit doubles."},
+    {1049, GroupBox, "&Memory model"},
+    {1106, ComboBox, ""},
+    {1191, GroupBox, "System Configuration"},
+    {1170, CheckBox, "&Configure system using dialogs (not in .KCL file)."},
+    {1193, Label, "&FPSLIC partitioning"},
+    {1192, ComboBox, ""},
+};
+
+// The partitions with a one-digit data size carry three blanks after the
+// comma so that the columns line up; the texts are stored and shown so.
+constexpr ComboRow kTargetCombo[] = {
+    {1192, "20k CODE, 16k DATA"},
+    {1192, "24k CODE, 12k DATA"},
+    {1192, "28k CODE,   8k DATA"},
+    {1192, "32k CODE,   4k DATA"},
+};
+
+constexpr ControlRow kLibraryConfig[] = {
+    {1174, CheckBox, "Ena&ble bit definitions in I/O-Include files."},
+    {1171, GroupBox, "&Library type"},
+    {1164, RadioButton, "&C/EC++ ANSI-Library."},
+    {1165, RadioButton, "Oxu Sys&tems VIre C-Library."},
+    {1172, GroupBox, "Dynamic memory allocatio&n"},
+    {1183, Label, "&Heap size:"},
+    {1144, Edit, ""},
+    {1184, Label, "Note:"},
+    {1185, Label, "The heap will only be included if needed."},
+    {1178, GroupBox, "&Printf formater"},
+    {1145, RadioButton, "&Full (or custom)"},
+    {1146, RadioButton, "No floating &point support"},
+    {1147, RadioButton, "&Reduced formating"},
+    {1148, RadioButton, "&Minimal"},
+    {1179, GroupBox, "&Scanf parser"},
+    {1149, RadioButton, "F&ull (or custom)"},
+    {1150, RadioButton, "No fl&oating point support"},
+    {1151, RadioButton, "Re&duced formating"},
+    {1152, RadioButton, "M&inimal"},
+};
+
+constexpr ControlRow kSystemConfig[] = {
+    {1175, GroupBox, "&Data stack (CSTACK)"},
+    {1186, Label, "&Size (bytes):"},
+    {1142, Edit, ""},
+    {1160, CheckBox, "&Place in external memory"},
+    {1176, GroupBox, "&Return address stack (RSTACK)"},
+    {1189, Label, "S&ize (levels):"},
+    {1143, Edit, ""},
+    {1161, CheckBox, "P&lace in external memory"},
+    {1177, GroupBox, "E&xternal Memory Configuration"},
+    {1162, CheckBox, "&Enable external memory bus."},
+    {1163, CheckBox, "Add one &wait-state to external memory accesses."},
+    // A grid: row captions, then one column per region with base and size.
+    {1187, Label, "&Base address"},
+    {1188, Label, "Memory si&ze"},
+    {1180, Label, "R&AM"},
+    {1153, Edit, ""},
+    {1154, Edit, ""},
+    {1181, Label, "R&OM"},
+    {1155, Edit, ""},
+    {1156, Edit, ""},
+    {1182, Label, "&Non-Volatile"},
+    {1157, Edit, ""},
+    {1158, Edit, ""},
+    {1190, CheckBox, "Initialize unused interrupt &vectors with RETI instructions."},
+};
+
+constexpr ControlRow kDirectoryOptions[] = {
+    {1238, GroupBox, "&Output file"},
+    {1239, RadioButton, "&Executable"},
+    {1240, RadioButton, "&Library"},
+    {1241, GroupBox, "Output &directories"},
+    {1011, Label, "E&xecutables/libraries:"},
+    {1038, Edit, ""},
+    {1013, Label, "O&bject files:"},
+    {1039, Edit, ""},
+    {1015, Label, "Li&st files:"},
+    {1040, Edit, ""},
+};
+
+// ---- Compiler -----------------------------------------------------------
+
+constexpr ControlRow kCcLanguage[] = {
+    {1603, CheckBox, "&Enable Embedded C++ syntax"},
+    {1246, CheckBox, "&Require prototypes"},
+    {1247, CheckBox, "Enable &multibyte support"},
+    {1242, GroupBox, "&Language conformance"},
+    {1243, RadioButton, "&Allow Oxu extensions "},
+    {1244, RadioButton, "Rela&xed ISO/ANSI"},
+    {1245, RadioButton, "S&trict ISO/ANSI"},
+    {1248, GroupBox, "&Plain 'char' is "},
+    {1249, RadioButton, "&Signed"},
+    {1250, RadioButton, "&Unsigned"},
+};
+
+constexpr ControlRow kCcCode[] = {
+    {1009, GroupBox, "&Memory utilization"},
+    {1014, CheckBox, "&Place string literals and constants in initialized RAM"},
+    {1012, CheckBox, "P&lace aggregate initializers in flash memory"},
+    {1018, CheckBox, "&Utilize inbuilt EEPROM. Size (no. of bytes):"},
+    {1020, Edit, ""},
+    {1031, CheckBox, "&Force generation of all global and static variables"},
+    {1022, GroupBox, "&Register utilization"},
+    {1029, Label, "&Number of registers to lock for global variables:"},
+    {1598, ComboBox, ""},
+    {1016, CheckBox, "U&se VEDO90 1.x calling convention"},
+};
+
+constexpr ControlRow kCcOpt[] = {
+    // Frames the size/speed choice and the level list; it has no caption.
+    {1610, GroupBox, ""},
+    {1611, RadioButton, "Si&ze"},
+    {1612, RadioButton, "S&peed"},
+    {1614, ComboBox, ""},
+    {1036, GroupBox, "&Enabled optimizations"},
+    {1613, ListBox, ""},
+    {1030, Label, "&Number of cross-call passes:"},
+    {1044, ComboBox, ""},
+    {1194, CheckBox, "&Always do cross call optimization"},
+};
+
+constexpr ComboRow kCcOptCombo[] = {
+    {1044, "0"}, {1044, "1"}, {1044, "2"}, {1044, "3"}, {1044, "4"}, {1044, "5"},
+};
+
+constexpr ControlRow kCcOutput[] = {
+    {1621, CheckBox, "&Make library module"},
+    {1622, CheckBox, "&Object module name:"},
+    {1623, Edit, ""},
+    {1624, CheckBox, "&Generate debug information"},
+    {1008, CheckBox, "&No error messages in output files"},
+};
+
+constexpr ControlRow kCcList[] = {
+    {1640, CheckBox, "&Output list file"},
+    {1641, CheckBox, "&Assembler mnemonics"},
+    {1642, CheckBox, "&Diagnostics"},
+    {1643, CheckBox, "O&utput assembler file"},
+    {1644, CheckBox, "&Include source"},
+    {1254, CheckBox, "I&nclude compiler runtime information"},
+};
+
+constexpr ControlRow kCcPreprocessor[] = {
+    {1631, Label, "&Include paths: (one per line)"},
+    {1630, MultiLineEdit, ""},
+    {1633, Label, "&Defined symbols: (one per line)"},
+    {1632, MultiLineEdit, ""},
+    {1634, CheckBox, "&Preprocessor output to file"},
+    {1635, CheckBox, "Preserve comments"},
+    {1636, CheckBox, "&Generate #line directives"},
+};
+
+constexpr ControlRow kCcDiagnostics[] = {
+    {1650, CheckBox, "E&nable remarks"},
+    {1651, Label, "&Suppress these diagnostics:"},
+    {1652, Edit, ""},
+    {1653, Label, "Treat these as &remarks:"},
+    {1654, Edit, ""},
+    {1655, Label, "Treat these as &warnings:"},
+    {1656, Edit, ""},
+    {1657, Label, "Treat these as &errors:"},
+    {1658, Edit, ""},
+    {1046, CheckBox, "&Treat warnings as errors"},
+    {1010, CheckBox, "Warnings affect the exit code"},
+};
+
+// ---- Assembler ----------------------------------------------------------
+
+constexpr ControlRow kAsmCode[] = {
+    {1065, CheckBox, "&Case sensitive user symbols"},
+    {1066, CheckBox, "&Disable #ifdef/#endif matching"},
+    {1103, CheckBox, "Make a &LIBRARY module"},
+    {1252, CheckBox, "&Max number of errors:"},
+    {1253, Edit, ""},
+    {1078, Label, "Macro &quote chars:"},
+    {1077, ComboBox, ""},
+    {1067, GroupBox, "&Warnings"},
+    {1068, RadioButton, "&Enable"},
+    {1069, RadioButton, "D&isable"},
+    {1070, RadioButton, "&All warnings"},
+    {1071, RadioButton, "&Just warning:"},
+    {1072, RadioButton, "Warnings &from:"},
+    {1073, Edit, ""},  // the warning after 'Just warning:'
+    {1074, Edit, ""},  // the range start after 'Warnings from:'
+    {1076, Label, "&to:"},
+    {1075, Edit, ""},
+};
+
+constexpr ControlRow kAsmList[] = {
+    {1006, GroupBox, "Listing"},
+    {1051, CheckBox, "G&enerate list file"},
+    {1080, CheckBox, "Include &header"},
+    {1084, CheckBox, "Co&nditional listing of..."},
+    {1055, CheckBox, "#included &text"},
+    {1086, CheckBox, "Macro &definitions"},
+    {1085, CheckBox, "Macro e&xpansions"},
+    {1083, CheckBox, "Macro execution &info"},
+    {1087, CheckBox, "A&ssembled lines only"},
+    {1088, CheckBox, "M&ultiline code"},
+    {1056, CheckBox, "Active lines &only"},
+    {1002, GroupBox, "Cross-reference"},
+    {1052, CheckBox, "Include &cross reference"},
+    {1082, CheckBox, "#de&fines"},
+    {1081, CheckBox, "Internal s&ymbols"},
+    {1058, CheckBox, "Dual line s&pacing"},
+    {1004, GroupBox, "List format"},
+    {1104, CheckBox, "Lines/pa&ge:"},
+    {1057, Edit, ""},
+    {1101, Label, "Ta&b spacing:"},
+    {1100, Edit, ""},
+};
+
+constexpr ControlRow kAsmOutput[] = {
+    {1136, CheckBox, "&Generate debug information"},
+    // Choice order, not id order.
+    {1135, RadioButton, "Source file &references in object file"},
+    {1133, RadioButton, "Source files &embedded into object file"},
+    {1134, RadioButton, "&Suppress source references in object file"},
+};
+
+constexpr ControlRow kAsmPreproc[] = {
+    {1053, Label, "Include &paths:  (one per line)"},
+    {1054, MultiLineEdit, ""},
+    {1037, Label, "D&efined symbols:  (one per line)"},
+    {1043, MultiLineEdit, ""},
+    {1064, GroupBox, "Predefined symbols"},
+    {1079, CheckBox, "__OXU_SYSTEMS_ASM__"},
+    {1059, CheckBox, "__FILE__"},
+    {1060, CheckBox, "__LINE__"},
+    {1061, CheckBox, "__TIME__"},
+    {1062, CheckBox, "__DATE__"},
+    {1063, CheckBox, "__TID__"},
+};
+
+// ---- Linker -------------------------------------------------------------
+
+constexpr ControlRow kKluneOutput[] = {
+    {6860, GroupBox, "&Output file"},
+    {6856, CheckBox, "O&verride default"},
+    {6857, Edit, ""},
+    {6858, Label, "Secondary output file:"},
+    {6859, Label, ""},  // the derived secondary file name, set by its option
+    {6861, GroupBox, "&Format"},
+    {6931, RadioButton, "&Debug information for Korvid"},
+    {6932, RadioButton, "O&ther"},
+    {6933, CheckBox, "With &runtime control modules"},
+    {6934, CheckBox, "With &I/O emulation modules"},
+    {6954, CheckBox, "&Buffered terminal output"},
+    {6946, CheckBox, "Allow &Korvid-specific extra output file"},
+    {6848, Label, "O&utput format:"},
+    {6851, ComboBox, ""},
+    {6850, Label, "Format varia&nt:"},
+    {6855, ComboBox, ""},
+    {6915, Label, "&Module-local symbols:"},
+    {6909, ComboBox, ""},
+};
+
+constexpr ControlRow kKluneExtraOutput[] = {
+    {6938, CheckBox, "Generate extra output file"},
+    {6942, GroupBox, "&Output file"},
+    {6939, CheckBox, "O&verride default"},
+    {6937, Edit, ""},
+    {6943, GroupBox, "&Format"},
+    {6944, Label, "O&utput format:"},
+    {6940, ComboBox, ""},
+    {6945, Label, "Fo&rmat variant:"},
+    {6941, ComboBox, ""},
+};
+
+constexpr ControlRow kKluneDefine[] = {
+    {6903, Label, "&Defined symbols:  (one per line)"},
+    {6904, MultiLineEdit, ""},
+};
+
+constexpr ControlRow kKluneError[] = {
+    {6862, CheckBox, "Always generate &output"},
+    {6864, CheckBox, "&Segment overlap warnings"},
+    {6865, CheckBox, "&No global type checking"},
+    {6905, GroupBox, "&Range checks"},
+    {6908, RadioButton, "&Generate errors"},
+    {6907, RadioButton, "Generate w&arnings"},
+    {6906, RadioButton, "D&isabled"},
+    {6886, GroupBox, "Warnings/Errors"},
+    {6910, CheckBox, "S&uppress all warnings"},
+    {6916, Label, "Suppress these &diagnostics:"},
+    {6911, Edit, ""},
+    {6917, Label, "Treat these as &warnings:"},
+    {6912, Edit, ""},
+    {6918, Label, "Treat these as &errors:"},
+    {6913, Edit, ""},
+};
+
+constexpr ControlRow kKluneList[] = {
+    {6866, CheckBox, "&Generate linker listing"},
+    {6871, CheckBox, "S&egment map"},
+    {6867, GroupBox, "&Symbols"},
+    {6868, RadioButton, "&None"},
+    {6869, RadioButton, "S&ymbol listing"},
+    {6870, RadioButton, "&Module map"},
+    {6930, CheckBox, "M&odule summary"},
+    {6929, CheckBox, "&Include suppressed entries"},
+    {6955, CheckBox, "Stati&c overlay map"},
+    {6953, GroupBox, "&File format"},
+    {6951, RadioButton, "&Text"},
+    {6952, RadioButton, "&HTML"},
+    {6878, CheckBox, "&Lines/page:"},
+    {6872, Edit, ""},
+};
+
+// Both layouts of the configuration page hold the same controls.
+constexpr ControlRow kKluneInclude[] = {
+    {6882, GroupBox, "&Linker command file"},
+    {6879, CheckBox, "&Override default"},
+    {6881, Edit, ""},
+    {6880, Button, "..."},
+    {6922, Button, ""},  // starts the command file configuration tool
+    {6923, Label, "&Command file configuration tool"},
+    {6949, CheckBox, "Override default &program entry"},
+    {6947, RadioButton, "&Entry label"},
+    {6948, RadioButton, "&Defined by application"},
+    {6950, Edit, ""},
+    {6883, Label, "&Search paths:  (one per line)"},
+    {6884, MultiLineEdit, ""},
+    {6965, GroupBox, "&Raw binary image"},
+    {6961, Label, "&File:"},
+    {6956, Edit, ""},
+    {6957, Button, "..."},
+    {6962, Label, "S&ymbol:"},
+    {6958, Edit, ""},
+    {6963, Label, "Se&gment:"},
+    {6959, Edit, ""},
+    {6964, Label, "&Align:"},
+    {6960, Edit, ""},
+};
+
+constexpr ControlRow kKluneProcessing[] = {
+    {6890, CheckBox, "&Fill unused code memory"},
+    {6891, Label, "Fill &pattern:"},
+    {6892, Edit, ""},
+    {6893, CheckBox, "&Generate checksum"},
+    {6896, Label, "Si&ze:"},
+    {6895, ComboBox, ""},
+    {6897, RadioButton, "Arithmetic &sum"},
+    {6898, RadioButton, "CRC&16 (0x11021)"},
+    {6899, RadioButton, "CRC&32 (0x4C11DB7)"},
+    {6900, RadioButton, "C&rc polynomial:"},
+    {6901, Edit, ""},
+    {6920, Label, "&Complement:"},
+    {6902, ComboBox, ""},
+    {6921, Label, "&Bit order:"},
+    {6919, ComboBox, ""},
+    {6968, Label, "&Alignment:"},
+    {6966, Edit, ""},
+    {6969, Label, "&Initial value:"},
+    {6967, Edit, ""},
+};
+
+// ---- Debugger -----------------------------------------------------------
+
+constexpr ControlRow kKorvidSetup[] = {
+    {1107, GroupBox, "Dri&ver"},
+    {1041, ComboBox, ""},
+    {1666, CheckBox, "&Run to"},
+    {1667, Edit, ""},
+    {1089, GroupBox, "S&etup file"},
+    {1090, CheckBox, "U&se setup file"},
+    {1091, Edit, ""},
+    {1092, Button, "..."},
+    {1093, GroupBox, "Devi&ce description file"},
+    {1095, CheckBox, "Use device description &file"},
+    {1097, Edit, ""},
+    {1099, Button, "..."},
+};
+
+constexpr ControlRow kKorvidCommunication[] = {
+    {1108, Label, "&Port"},
+    {1114, ComboBox, ""},
+    {1109, Label, "&Baud"},
+    {1115, ComboBox, ""},
+    {1110, Label, "P&arity"},
+    {1024, ComboBox, ""},
+    {1111, Label, "&Data bits"},
+    {1102, ComboBox, ""},
+    {1112, Label, "&Stop bits"},
+    {1019, ComboBox, ""},
+    {1113, Label, "&Handshaking"},
+    {1017, ComboBox, ""},
+    {1127, CheckBox, "&Log communication"},
+    {1007, Edit, ""},
+    {1129, Button, "..."},
+};
+
+constexpr ControlRow kKorvidRomMonitor[] = {
+    {1137, GroupBox, "&Code"},
+    {1138, CheckBox, "&Suppress Download"},
+    {1139, CheckBox, "&Fast Download"},
+    {1001, GroupBox, "&Target Consistency Check"},
+    {1130, RadioButton, "&None"},
+    {1131, RadioButton, "&Verify Boundaries"},
+    {1132, RadioButton, "V&erify All"},
+};
+
+constexpr ControlRow kKorvidIce200[] = {
+    {1196, CheckBox, "&High speed \n\r(disables serial communication setup)"},
+    {1199, ComboBox, ""},
+    {1198, CheckBox, "&Restore EEPROM"},
+    {1197, CheckBox, "&Single step timers"},
+    {1205, GroupBox, "&Download control"},
+    {1128, CheckBox, "S&uppress Download"},
+    {1206, GroupBox, "&Target Consistency Check"},
+    {1207, RadioButton, "&None"},
+    {1208, RadioButton, "&Verify Boundaries"},
+    {1209, RadioButton, "V&erify All"},
+};
+
+constexpr ControlRow kKorvidJtagIce[] = {
+    {1210, CheckBox, "&Default communication \n\r(disables serial communication setup)"},
+    {1211, ComboBox, ""},
+    {1212, GroupBox, "D&ownload control"},
+    {1213, CheckBox, "&Suppress Download"},
+    {1214, GroupBox, "&Target Consistency Check"},
+    {1215, RadioButton, "&None"},
+    {1216, RadioButton, "&Verify Boundaries"},
+    {1217, RadioButton, "V&erify All"},
+    {1219, GroupBox, "&JTAG Port"},
+    {1218, Label, ""},  // enabled and disabled with the clock choice
+    // The clock is chosen from the list (first button) or typed in Hz.
+    {1234, RadioButton, ""},
+    {1235, RadioButton, ""},
+    {1236, ComboBox, ""},
+    {1221, Label, "Fre&quency in Hz:"},
+    {1220, Edit, ""},
+    {1225, CheckBox, "Tar&get device is part of a\nJTAG daisy chain"},
+    // A grid: the columns devices and instruction bits, the rows before and
+    // after the target device.
+    {1230, Label, "Dev&ices:"},
+    {1231, Label, "Instruction &bits:"},
+    {1232, Label, "Be&fore:"},
+    {1227, Edit, ""},
+    {1229, Edit, ""},
+    {1233, Label, "&After:"},
+    {1226, Edit, ""},
+    {1228, Edit, ""},
+};
+
+constexpr ControlRow kKorvidJtagDebug[] = {
+    {1222, CheckBox, "&Run Timers in Stopped Mode"},
+    {1223, CheckBox, "&Preserve EEPROM contents even if device is reprogrammed"},
+    {1224, CheckBox, "&Hardware reset on Korvid reset"},
+    {1237, CheckBox, "R&estore fuses when ending debug session"},
+};
+
+// ---- Shared and dialog templates -----------------------------------------
+
+constexpr ControlRow kExtraOptions[] = {
+    {1251, CheckBox, "&Use command line options"},
+    {1665, Label, "&Command line options:  (one per line)"},
+    {1664, MultiLineEdit, ""},
+};
+
+constexpr ControlRow kOverride[] = {
+    {1042, CheckBox, "&Override inherited settings"},
+};
+
+constexpr ControlRow kOptionsDialog[] = {
+    {1000, TabControl, ""},
+};
+
+// OK is the default button.
+constexpr ControlRow kOkCancel[] = {
+    {1, Button, "OK"},
+    {2, Button, "Cancel"},
+};
+
+constexpr std::span<const ControlRow> kNoControls;
+
+constexpr TemplateRow kTemplates[] = {
+    {"TARGET", 0, "Target", kPageWidth, kPageHeight, kTarget, kTargetCombo},
+    {"DIRECTORYOPTIONS", 0, "Output Directories", kPageWidth, kPageHeight, kDirectoryOptions},
+    {"LIBRARYCONFIG", 0, "Library Configuration", kPageWidth, kPageHeight, kLibraryConfig},
+    {"SYSTEMCONFIG", 0, "System", 251, 172, kSystemConfig},
+
+    {"CC-LANGUAGE", 0, "Language", kPageWidth, kPageHeight, kCcLanguage},
+    {"CC-CODE", 0, "Code", 250, 135, kCcCode},
+    {"CC-OPT", 0, "Optimizations", 252, 158, kCcOpt, kCcOptCombo},
+    {"CC-OUTPUT", 0, "Output", kPageWidth, kPageHeight, kCcOutput},
+    {"CC-LIST", 0, "List", kPageWidth, kPageHeight, kCcList},
+    {"CC-PREPROCESSOR", 0, "Preprocessor", kPageWidth, kPageHeight, kCcPreprocessor},
+    {"CC-DIAGNOSTICS", 0, "Diagnostics", kPageWidth, kPageHeight, kCcDiagnostics},
+
+    {"ASM-CODE", 0, "Code generation", kPageWidth, kPageHeight, kAsmCode},
+    {"ASM-LIST", 0, "List", kPageWidth, kPageHeight, kAsmList},
+    {"ASM-OUTPUT", 0, "Debug", kPageWidth, kPageHeight, kAsmOutput},
+    {"ASM-PREPROC", 0, "Preprocessor", kPageWidth, kPageHeight, kAsmPreproc},
+
+    {"KLUNE-OUTPUT", 0, "Output", kPageWidth, kPageHeight, kKluneOutput},
+    {"KLUNE-EXTRA-OUTPUT", 0, "Extra Output", kPageWidth, kPageHeight, kKluneExtraOutput},
+    {"KLUNE-DEFINE", 0, "#define", kPageWidth, kPageHeight, kKluneDefine},
+    {"KLUNE-ERROR", 0, "Diagnostics", kPageWidth, kPageHeight, kKluneError},
+    {"KLUNE-LIST", 0, "List", kPageWidth, kPageHeight, kKluneList},
+    {"KLUNE-INCLUDE", 0, "Config", kPageWidth, kPageHeight, kKluneInclude},
+    {"KLUNE-INCLUDE-NEW-LAYOUT", 0, "Config", kPageWidth, kPageHeight, kKluneInclude},
+    {"KLUNE-PROCESSING", 0, "Processing", kPageWidth, kPageHeight, kKluneProcessing},
+
+    {"KORVID-SETUP", 0, "Setup", kPageWidth, kPageHeight, kKorvidSetup},
+    {"KORVID-PLUGIN", 0, "Plugin", kPageWidth, kPageHeight, kNoControls},
+    {"KORVID-COMMUNICATION", 0, "Serial Port", kPageWidth, kPageHeight, kKorvidCommunication},
+    {"KORVID-EMULATOR_ICE200", 0, "ICE200", kPageWidth, kPageHeight, kKorvidIce200},
+    {"KORVID-EMULATOR_JTAGICE", 0, "JTAG ICE 1", 251, 151, kKorvidJtagIce},
+    {"KORVID-JTAG-DEBUG", 0, "JTAG ICE 2", kPageWidth, kPageHeight, kKorvidJtagDebug},
+    {"KORVID-ROMMONITOR", 0, "ROM monitor", kPageWidth, kPageHeight, kKorvidRomMonitor},
+
+    {"IDD_MOLT_OUTPUT", 0, "Output", kPageWidth, kPageHeight, kNoControls},
+    {"COMMON-EXTRAOPTIONS", 0, "Extra Options", kPageWidth, kPageHeight, kExtraOptions},
+
+    // The "Override inherited settings" strip shown above a page.
+    {"OVERRIDE", 0, "", 97, 10, kOverride},
+    // The options dialog: its tab control, and the button bar below it.
+    {"", 130, "VEK options", 183, 92, kOptionsDialog},
+    {"", 140, "", 183, 92, kOkCancel},
+    // An empty page of the taller size.
+    {"", 1540, "", 251, 172, kNoControls},
+};
+
+DialogTemplate ToTemplate(const TemplateRow& row) {
+    DialogTemplate dialog;
+    dialog.name = row.name;
+    dialog.number = row.number;
+    dialog.title = row.title;
+    dialog.width = row.width;
+    dialog.height = row.height;
+    for (const ControlRow& control : row.controls) dialog.controls.push_back({control.id, control.kind, control.text});
+    for (const ComboRow& entry : row.comboData) dialog.comboData.push_back({entry.controlId, entry.text});
+    return dialog;
+}
+
+}  // namespace
+
+std::vector<DialogTemplate> PluginDialogTemplates() {
+    std::vector<DialogTemplate> dialogs;
+    dialogs.reserve(std::size(kTemplates));
+    for (const TemplateRow& row : kTemplates) dialogs.push_back(ToTemplate(row));
+    return dialogs;
+}

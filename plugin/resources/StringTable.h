@@ -3,5 +3,5 @@
 #include <map>
 #include <string>
 
-// The plug-in's string table.
+// The plug-in's string table (identifiers in resources/StringIds.h).
 std::map<unsigned, std::string> PluginStringTable();

@@ -59,7 +59,8 @@ TEST(PathJoinTest, JoinsRelativeTextsOntoTheBase) {
       {"C:\\proj", "out/bin", "C:\\proj\\out/bin"},
       // A base without any backslash is fine as long as nothing goes up from it.
       {"proj", "x", "proj\\x"},
-      {"C:\\Projekte\\M\xC3\xBCller", "..\\\xC3\x96l\\\xE2\x82\xAC.c", "C:\\Projekte\\\xC3\x96l\\\xE2\x82\xAC.c"},
+      {"C:\\Projekte\\M\xC3\xBCller", "..\\\xC3\x96l\\\xE2\x82\xAC.c",
+       "C:\\Projekte\\\xC3\x96l\\\xE2\x82\xAC.c"},
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(std::string(c.base) + " + " + c.text);
@@ -232,7 +233,8 @@ TEST(PathPartsTest, SplitsFileNameExtensionAndBase) {
       {"C:\\x\\prog.", "prog.", "", "C:\\x\\prog."},
       {"C:\\x\\.hidden", ".hidden", "hidden", "C:\\x\\"},
       {"", "", "", ""},
-      {"$PROJ_DIR$\\M\xC3\xBCller.\xC3\xA4", "M\xC3\xBCller.\xC3\xA4", "\xC3\xA4", "$PROJ_DIR$\\M\xC3\xBCller"},
+      {"$PROJ_DIR$\\M\xC3\xBCller.\xC3\xA4", "M\xC3\xBCller.\xC3\xA4", "\xC3\xA4",
+       "$PROJ_DIR$\\M\xC3\xBCller"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -288,7 +290,8 @@ TEST(ParentDirectoryTest, ThrowsWhenThereIsNothingToGoUpTo) {
 TEST(PathLocaleTest, ConversionsAndJoinsLeaveTheLocaleAlone) {
   const std::string before = std::setlocale(LC_CTYPE, nullptr);
 
-  EXPECT_EQ(Join("C:\\M\xC3\xBCller\\proj", "..\\\xE2\x82\xAC\\x.c"), "C:\\M\xC3\xBCller\\\xE2\x82\xAC\\x.c");
+  EXPECT_EQ(Join("C:\\M\xC3\xBCller\\proj", "..\\\xE2\x82\xAC\\x.c"),
+            "C:\\M\xC3\xBCller\\\xE2\x82\xAC\\x.c");
   EXPECT_EQ(Join("C:\\proj", "$PROJ_DIR$\\x"), "$PROJ_DIR$\\x");
   EXPECT_EQ(paths::ParentDirectory(std::string_view("C:\\\xC3\xA4\\b")), "C:\\\xC3\xA4");
   ExpectPathError([] { Join("C:\\", "..\\x"); }, "path is at root level");

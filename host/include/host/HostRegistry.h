@@ -78,6 +78,16 @@ public:
     // Every descriptor of every category; names are unique across them.
     COHOptionDescriptor* FindDescriptor(const std::string& name) const;
     HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;
+    // The category naming the linker's output file, or null before a linker
+    // registered one.
+    COHOptionDescriptor* OutputFileOption() const;
+
+    // The role word of a category: general, compiler, assembler, linker,
+    // debugger (or "tool" for a tool the host has no word for).
+    static std::string RoleOf(const HostCategory& category);
+    // The name a category's options are stored under in a project file:
+    // the tool's name, "General" for the general options.
+    static std::string StoredNameOf(const HostCategory& category);
 
 private:
     HostCategory* category(CategoryKind kind, const char* toolName);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Api.h"
 #include "platform/CString.h"
@@ -64,6 +66,8 @@ constexpr unsigned MB_OK = 0;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 PLATFORM_API int AfxMessageBox(const CString& text, unsigned type = MB_OK);
+// Shows a popup menu and returns the chosen command without sending it, or 0.
+PLATFORM_API int TrackPopupMenu(const std::vector<std::pair<int, std::string>>& entries);
 
 // What the host plugs in behind the services above.
 struct HostServices {
@@ -74,6 +78,9 @@ struct HostServices {
     // empty means Cancel. Unset: every dialog is cancelled.
     std::function<std::string(const std::string& initial)> chooseFile;
     std::function<void(const std::string& text)> messageBox;
+    // The command picked from a popup menu of (command, label) entries, or 0
+    // when the menu is closed without a choice. Unset: always 0.
+    std::function<int(const std::vector<std::pair<int, std::string>>& entries)> popupMenu;
     std::function<void(const std::string& pane, const std::string& sender, const std::string& text)> log;
     std::function<HMODULE(unsigned id)> dynamicModule;
     std::function<unsigned(unsigned id)> dynamicLocalId;

@@ -10,7 +10,7 @@
 // A resource module: what a Windows module's resource section holds for the
 // IDE (string table, dialog templates, icons). Modules are static data owned
 // by whoever registers them.
-struct ResourceModule {
+struct PLATFORM_API ResourceModule {
     std::string name;
     std::map<unsigned, std::string> strings;
     std::vector<DialogTemplate> dialogs;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class HostCategory;
+class HostRegistry;
+
+// One argument as a POSIX shell reads it back: unchanged when it holds only
+// characters no shell treats specially, else in single quotes.
+std::string ShellQuote(const std::string& argument);
+// A command line of quoted arguments separated by single blanks.
+std::string ShellLine(const std::vector<std::string>& arguments);
+
+// The categories that run as tools, in the order a build runs them: the
+// translating tools as registered, then the linker, then the debugger.
+std::vector<const HostCategory*> ToolsInBuildOrder(const HostRegistry& registry);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "host/Configuration.h"
+
+class HostSession;
+class COHOptionDescriptor;
+
+// A project file and its configurations.
+//
+// The file is XML:
+//   <project>
+//     <fileVersion>1</fileVersion>
+//     <configuration>
+//       <name>Debug</name>
+//       <debug>1</debug>
+//       <settings>
+//         <name>ZOKAVR</name>            (the tool; "General" for the general options)
+//         <option><name>..</name><version>..</version><state>..</state></option>
+//         ...
+//       </settings>
+//       ...
+//     </configuration>
+//     ...
+//   </project>
+// The option nodes are the plug-in's (it writes and reads their entries);
+// everything else is the host's. Nodes the host or the plug-in does not know
+// are kept as they were and written back unchanged, so that a project keeps
+// what a newer plug-in stored in it.
+class Project {
+public:
+    static constexpr int kFileVersion = 1;
+
+    // A new project with a "Debug" (debug flag set) and a "Release"
+    // configuration, every option at its default, settled. Nothing is
+    // written until Save.
+    static std::unique_ptr<Project> Create(HostSession& session, const std::filesystem::path& file);
+    // Reads a project file: every stored option is read, every option the
+    // file lacks is converted or defaulted, and each configuration settled.
+    // Any problem is a HostError with one line naming the file and the place.
+    static std::unique_ptr<Project> Load(HostSession& session, const std::filesystem::path& file);
+    // As Load, from the file's bytes already in memory.
+    static std::unique_ptr<Project> Parse(HostSession& session, const std::filesystem::path& file,
+                                          std::string_view bytes);
+
+    ~Project();
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    // Writes the project to a temporary file beside it and renames that over
+    // the file; on failure the file on disk is untouched (HostError).
+    void Save();
+    // The project file's text as Save would write it.
+    std::string ToXml();
+
+    const std::filesystem::path& File() const { return file_; }
+    const ProjectLocation& Location() const { return location_; }
+    // True when the plug-in converted options from an older option set
+    // while the project was read.
+    bool WasConverted() const { return converted_; }
+
+    const std::vector<std::unique_ptr<Configuration>>& Configurations() const { return configurations_; }
+    Configuration* FindConfiguration(const std::string& name) const;
+    // A new configuration at its defaults, settled, after the others.
+    Configuration& AddConfiguration(const std::string& name, bool debug);
+
+private:
+    Project(HostSession& session, const std::filesystem::path& file);
+    void read(std::string_view bytes);
+    void readConfiguration(pugi::xml_node element, Configuration& configuration);
+    void write(std::ostream& out);
+    void writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Configuration& configuration);
+    std::string where() const;
+
+    HostSession& session_;
+    std::filesystem::path file_;
+    ProjectLocation location_;
+    std::unordered_map<std::string, COHOptionDescriptor*> descriptorsByName_;
+    std::vector<std::unique_ptr<Configuration>> configurations_;
+    // The file without the option nodes the plug-in owns: the host's own
+    // structure and everything unknown, in document order. Options are
+    // written back into it when saving, one configuration at a time.
+    pugi::xml_document skeleton_;
+    std::vector<pugi::xml_node> configurationNodes_;
+    bool converted_ = false;
+};

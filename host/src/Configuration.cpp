@@ -1,0 +1,161 @@
+#include "host/Configuration.h"
+
+#include <algorithm>
+
+#include "host/HostError.h"
+#include "host/HostRegistry.h"
+#include "sdk/Option.h"
+
+namespace {
+Configuration* activeConfiguration = nullptr;
+}  // namespace
+
+Configuration::Configuration(const HostRegistry& registry, const ProjectLocation& location, std::string name,
+                             bool debug)
+    : registry_(registry), location_(location), name_(std::move(name)), debug_(debug) {
+    for (const auto& category : registry_.Categories())
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) add(descriptor);
+}
+
+Configuration::~Configuration() {
+    if (activeConfiguration == this) activeConfiguration = nullptr;
+}
+
+void Configuration::add(COHOptionDescriptor* descriptor) {
+    if (options_.count(descriptor)) return;
+    std::unique_ptr<COHOption> option(descriptor->CreateOption(debug_));
+    if (!option) throw HostError("the plug-in could not create option '" + descriptor->GetName().str() + "'");
+    ordered_.push_back(option.get());
+    options_.emplace(descriptor, std::move(option));
+}
+
+COHOption* Configuration::Find(const COHOptionDescriptor* descriptor) const {
+    auto found = options_.find(descriptor);
+    if (found == options_.end()) return nullptr;
+    if (std::find(unregistered_.begin(), unregistered_.end(), descriptor) != unregistered_.end()) return nullptr;
+    return found->second.get();
+}
+
+COHOption* Configuration::Find(const std::string& optionName) const {
+    const COHOptionDescriptor* descriptor = registry_.FindDescriptor(optionName);
+    return descriptor ? Find(descriptor) : nullptr;
+}
+
+std::vector<std::string> Configuration::UnregisteredOptionNames() const {
+    std::vector<std::string> names;
+    for (const COHOptionDescriptor* descriptor : unregistered_) names.push_back(descriptor->GetName().str());
+    return names;
+}
+
+int Configuration::Settle(int maxPasses) {
+    Activation activation(*this);
+    for (int pass = 1; pass <= maxPasses; ++pass) {
+        changed_ = false;
+        changedNames_.clear();
+        // Index loop: an update may ask for an unregistered option, which
+        // findOption then appends to the list.
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            if (ordered_[i]->Update(*this)) optionChanged(ordered_[i]);
+        if (!changed_) return pass;
+    }
+    std::string names;
+    for (const std::string& name : changedNames_) names += (names.empty() ? "" : ", ") + name;
+    throw HostError("configuration '" + name_ + "' does not settle: after " + std::to_string(maxPasses) +
+                    " update passes these options still change: " + (names.empty() ? "(none named)" : names));
+}
+
+std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
+    Activation activation(*this);
+    ArgumentList list;
+    for (const HostCategory::Entry& entry : category.Entries()) {
+        if (entry.retired) continue;
+        if (COHOption* option = findOption(entry.descriptor)) option->GenerateArguments(list, *this);
+    }
+    std::vector<std::string> arguments;
+    arguments.reserve(static_cast<size_t>(list.GetCount()));
+    for (const CString& argument : list) arguments.push_back(argument.str());
+    return arguments;
+}
+
+std::string Configuration::valueText(const COHOptionDescriptor* descriptor) const {
+    COHOption* option = descriptor ? Find(descriptor) : nullptr;
+    CString text;
+    if (option) option->GetValueText(0, text);
+    return text.str();
+}
+
+ArgumentVariables Configuration::Variables() {
+    ArgumentVariables variables;
+    const std::string& project = location_.baseDirectory;
+    variables.Set("PROJ_DIR", project);
+    variables.Set("WS_DIR", project);
+    variables.Set("PROJ_PATH", JoinWindowsPath(project, location_.fileName));
+    if (!location_.toolkitDirectory.empty()) {
+        variables.Set("TOOLKIT_DIR", location_.toolkitDirectory);
+        variables.Set("TS_DIR", JoinWindowsPath(location_.toolkitDirectory, ".."));
+    }
+    // The output directories are whatever the general options say, relative
+    // to the project.
+    for (const auto& category : registry_.Categories()) {
+        if (category->ExecutableDirOption())
+            variables.Set("EXE_DIR", JoinWindowsPath(project, valueText(category->ExecutableDirOption())));
+        if (category->ObjectDirOption())
+            variables.Set("OBJ_DIR", JoinWindowsPath(project, valueText(category->ObjectDirOption())));
+        if (category->ListDirOption())
+            variables.Set("LIST_DIR", JoinWindowsPath(project, valueText(category->ListDirOption())));
+    }
+    if (const std::string* exeDir = variables.Find("EXE_DIR")) {
+        std::string target = JoinWindowsPath(*exeDir, targetFileName().str());
+        variables.Set("TARGET_DIR", *exeDir);
+        variables.Set("TARGET_PATH", target);
+        size_t dot = target.rfind('.');
+        size_t slash = target.rfind('\\');
+        variables.Set("TARGET_BPATH",
+                      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? target.substr(0, dot)
+                                                                                              : target);
+    }
+    return variables;
+}
+
+Configuration* Configuration::Active() { return activeConfiguration; }
+
+Configuration::Activation::Activation(Configuration& configuration) : previous_(activeConfiguration) {
+    activeConfiguration = &configuration;
+}
+
+Configuration::Activation::~Activation() { activeConfiguration = previous_; }
+
+COHOption* Configuration::findOption(const COHOptionDescriptor* descriptor) {
+    auto found = options_.find(descriptor);
+    if (found != options_.end()) return found->second.get();
+    // The plug-in relies on every option being present. One that no category
+    // registered (a tool still being written) gets its default, so that the
+    // behaviours asking for it keep working; it is reported, never stored.
+    auto* mutableDescriptor = const_cast<COHOptionDescriptor*>(descriptor);
+    add(mutableDescriptor);
+    unregistered_.push_back(descriptor);
+    return options_.at(descriptor).get();
+}
+
+bool Configuration::optionChanged(COHOption* option) {
+    changed_ = true;
+    if (option && option->GetDescriptor()) {
+        std::string name = option->GetDescriptor()->GetName().str();
+        if (std::find(changedNames_.begin(), changedNames_.end(), name) == changedNames_.end())
+            changedNames_.push_back(name);
+    }
+    return true;
+}
+
+CString Configuration::outputBaseName() { return location_.outputBaseName; }
+
+CString Configuration::baseDirectory() { return location_.baseDirectory; }
+
+CString Configuration::targetFileName() {
+    std::string text = valueText(registry_.OutputFileOption());
+    return text.empty() ? CString(location_.outputBaseName + ".d90") : CString(text);
+}
+
+CString Configuration::moduleStatusArgument() {
+    return CString(std::string("-D_..X_DEBUG_BUILD=") + (debug_ ? "1" : "0"));
+}

@@ -1,0 +1,111 @@
+#include "host/PageRenderer.h"
+
+#include <memory>
+#include <sstream>
+
+#include "host/Configuration.h"
+#include "host/HostError.h"
+#include "host/HostRegistry.h"
+#include "host/HostSession.h"
+#include "host/OptionEditor.h"
+#include "host/OptionPages.h"
+#include "platform/PageWindow.h"
+#include "sdk/Option.h"
+
+namespace {
+
+std::vector<std::string> fieldLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::string RenderPage(HostSession& session, Configuration& configuration, const std::string& pageName,
+                       PageRenderOptions options) {
+    OptionPages pages(session.Registry());
+    const OptionPages::Page& page = pages.Find(pageName);
+    if (!page.dialog) throw HostError("page " + page.name + " has no dialog template in the plug-in's resources");
+
+    Configuration::Activation activation(configuration);
+    PageWindow window(*page.dialog);
+    // Every option of the page gets its holder, as when the dialog opens;
+    // each holder writes and enables its own controls.
+    std::vector<std::unique_ptr<COHOptionValueHolder>> holders;
+    std::vector<std::pair<int, std::string>> valueControls;  // control id, option name
+    for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
+        if (page.category->IsRetired(descriptor)) continue;
+        OptionPlacement placement = pages.Place(*page.category, descriptor);
+        if (placement.pageName != page.name) continue;
+        COHOption* option = configuration.Find(descriptor);
+        std::unique_ptr<COHOptionValueHolder> holder(option->CreateValueHolder(configuration));
+        if (!holder) continue;
+        for (int id : placement.controls) holder->AttachControl(id, window);
+        if (placement.valueControl) valueControls.emplace_back(placement.valueControl, descriptor->GetName().str());
+        if (placement.kind == EditKind::Radio)
+            for (int id : placement.controls)
+                if (const DialogItem* item = window.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton)
+                    valueControls.emplace_back(id, descriptor->GetName().str());
+        holders.push_back(std::move(holder));
+    }
+    for (auto& holder : holders) holder->UpdateControls(window, configuration);
+
+    std::ostringstream out;
+    out << page.name << ": " << page.dialog->title << "  (" << HostRegistry::RoleOf(*page.category) << ", configuration "
+        << configuration.Name() << ")\n";
+    for (const auto& itemPointer : window.Items()) {
+        const DialogItem& item = *itemPointer;
+        std::string text = StripMnemonic(item.GetWindowText());
+        std::string line;
+        std::vector<std::string> below;
+        switch (item.Kind()) {
+            case ControlKind::GroupBox: line = "-- " + text + " --"; break;
+            case ControlKind::Label: line = text; break;
+            case ControlKind::CheckBox: line = std::string(item.GetCheck() ? "[x] " : "[ ] ") + text; break;
+            case ControlKind::RadioButton: line = std::string(item.GetCheck() ? "(o) " : "( ) ") + text; break;
+            case ControlKind::ComboBox: {
+                int selected = item.GetCurSel();
+                line = "[" + (selected >= 0 ? item.GetLBText(selected) : std::string()) + " v]";
+                if (options.items)
+                    for (int i = 0; i < item.GetCount(); ++i)
+                        below.push_back(std::string(i == selected ? "  * " : "    ") + item.GetLBText(i));
+                break;
+            }
+            case ControlKind::ListBox:
+                line = "[list]";
+                for (int i = 0; i < item.GetCount(); ++i)
+                    below.push_back(std::string(item.GetLineCheck(i) ? "  [x] " : "  [ ] ") + item.GetLBText(i) +
+                                    (item.IsLineEnabled(i) ? "" : "  (disabled)"));
+                break;
+            case ControlKind::Edit:
+            case ControlKind::ReadOnlyEdit: line = "[" + item.GetWindowText() + "]"; break;
+            case ControlKind::MultiLineEdit:
+                line = "[multi-line]";
+                for (const std::string& row : fieldLines(item.GetWindowText())) below.push_back("  | " + row);
+                break;
+            case ControlKind::Button: line = "<" + text + ">"; break;
+            case ControlKind::TabControl: continue;
+        }
+        for (const auto& [id, option] : valueControls)
+            if (id == item.GetDlgCtrlID()) {
+                line += "  {" + option + "}";
+                break;
+            }
+        if (item.Kind() == ControlKind::ReadOnlyEdit) line += "  (read-only)";
+        if (!item.IsWindowEnabled()) line += "  (disabled)";
+        out << "  " << line << "\n";
+        for (const std::string& row : below) out << "  " << row << "\n";
+    }
+    return out.str();
+}

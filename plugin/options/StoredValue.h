@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ByteStream.h"
+#include "platform/CString.h"
+#include "platform/XmlNode.h"
+
+// Reading stored values safely: a bad value is refused with a message that
+// names the option, and the caller assigns only after a successful read.
+namespace stored {
+
+// The unsigned "state" of a node, at most max; false when the node has none.
+bool ReadState(QvXmlNode node, const CString& optionName, uint32_t max, uint32_t& state);
+
+// The highest index a stored selection may have: a selection beyond the
+// declared choices is corrupt data, not a choice.
+uint32_t LastChoice(int choiceCount, uint32_t typeMax);
+// The index itself, or an error naming the option when it is out of range.
+uint32_t CheckChoice(uint32_t index, int choiceCount, const CString& optionName);
+
+// Reads the data-version byte of an option record.
+void ReadRecordVersion(CGuByteStream& stream);
+
+}  // namespace stored

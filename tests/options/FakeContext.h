@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "sdk/Option.h"
+
+// A configuration of a few options, standing in for the IDE's: it creates
+// each descriptor's option on first use and records change notifications.
+class FakeContext : public OptionContext {
+public:
+    explicit FakeContext(bool debug = false) : debug_(debug) {}
+
+    COHOption* findOption(const COHOptionDescriptor* descriptor) override {
+        auto& slot = options_[descriptor];
+        if (!slot) slot.reset(descriptor->CreateOption(debug_));
+        return slot.get();
+    }
+    bool optionChanged(COHOption* option) override {
+        changed.push_back(option);
+        return true;
+    }
+    CString outputBaseName() override { return "prog"; }
+    CString baseDirectory() override { return base; }
+    CString targetFileName() override { return "prog.d90"; }
+    CString moduleStatusArgument() override { return "-module-status"; }
+
+    template <class Declaration>
+    auto& value(const Declaration& declaration) {
+        return declaration.value(*this);
+    }
+    ArgumentList Arguments(std::initializer_list<const COHOptionDescriptor*> descriptors) {
+        ArgumentList arguments;
+        for (const COHOptionDescriptor* descriptor : descriptors) findOption(descriptor)->GenerateArguments(arguments, *this);
+        return arguments;
+    }
+
+    std::vector<COHOption*> changed;
+    CString base = "C:\\proj";
+
+private:
+    bool debug_;
+    std::map<const COHOptionDescriptor*, std::unique_ptr<COHOption>> options_;
+};
+
+inline std::vector<std::string> Strings(const ArgumentList& arguments) {
+    std::vector<std::string> out;
+    for (const CString& argument : arguments) out.push_back(argument.str());
+    return out;
+}
