@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds vekhost and runs the main job on the bundled example project.
+# Builds vekhost and prints every command line of the bundled example project,
+# creating the project first when it is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
-exec "${BUILD_DIR:-$root/build}/bin/vekhost" info
+vekhost="${BUILD_DIR:-$root/build}/bin/vekhost"
+project="$root/examples/blinky.vkp"
+[ -f "$project" ] || "$vekhost" new "$project"
+exec "$vekhost" args "$project" --all

@@ -50,7 +50,7 @@ void reportSideTexts(HostSession& session) {
 std::unique_ptr<Project> loadProject(HostSession& session, const std::string& file) {
     std::unique_ptr<Project> project = Project::Load(session, file);
     if (project->WasConverted())
-        std::cerr << "vekhost: " << file << ": converted from an older option set (saved so by the next change)\n";
+        std::cerr << "vekhost: " << file << ": converted from an older option set; the next change saves it so\n";
     return project;
 }
 
@@ -145,11 +145,13 @@ void printOptions(const HostSession& session, const std::string& tool) {
         std::cout << "\n";
         auto row = [&](const COHOptionDescriptor* descriptor, const std::string& note) {
             OptionPlacement placement = pages.Place(*category, descriptor);
-            std::cout << "  " << std::left << std::setw(28) << descriptor->GetName().str() << " " << std::setw(10)
-                      << EditKindName(placement.kind) << " " << std::setw(22)
-                      << (placement.pageName.empty() ? "-" : placement.pageName);
-            std::string line = note;
-            std::cout << line << "\n";
+            std::ostringstream line;
+            line << "  " << std::left << std::setw(28) << descriptor->GetName().str() << " " << std::setw(10)
+                 << EditKindName(placement.kind) << " " << std::setw(22)
+                 << (placement.pageName.empty() ? "-" : placement.pageName) << note;
+            std::string text = line.str();
+            text.erase(text.find_last_not_of(' ') + 1);
+            std::cout << text << "\n";
         };
         int revision = 0;
         for (const HostCategory::Entry& entry : category->Entries()) {

@@ -21,21 +21,35 @@ std::string collapse(const std::string& path) {
 
 HostSession::HostSession(const std::string& pluginPath, HostSettings settings) : settings_(std::move(settings)) {
     installServices();
-    plugin_ = std::make_unique<PluginLibrary>(pluginPath);
-    target_ = plugin_->CreateTarget();
-    target_->RegisterOptions(&registry_);
+    try {
+        plugin_ = std::make_unique<PluginLibrary>(pluginPath);
+        target_ = plugin_->CreateTarget();
+        target_->RegisterOptions(&registry_);
+    } catch (...) {
+        uninstallServices();
+        throw;
+    }
 }
 
 HostSession::HostSession(const Registration& registerOptions, HostSettings settings)
     : settings_(std::move(settings)) {
     installServices();
-    registerOptions(registry_);
+    try {
+        registerOptions(registry_);
+    } catch (...) {
+        uninstallServices();
+        throw;
+    }
 }
 
 HostSession::~HostSession() {
     // The target object belongs to the plug-in's code; it goes before the
     // services it may still use are taken away.
     target_.reset();
+    uninstallServices();
+}
+
+void HostSession::uninstallServices() {
     GetHostServices() = previousServices_;
     ResourceChain::Remove(&IdeStringModule());
 }

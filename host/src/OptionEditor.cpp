@@ -68,6 +68,19 @@ std::string listOf(const std::vector<std::string>& labels) {
     return text.empty() ? "(none)" : text;
 }
 
+// A value inside a one-line message: line breaks shown as \n.
+std::string oneLine(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
+        if (value[i] == '\n' || value[i] == '\r')
+            text += "\\n";
+        else
+            text += value[i];
+    }
+    return text;
+}
+
 std::string joinMessages(const std::vector<std::string>& messages) {
     std::string text;
     for (const std::string& message : messages) text += (text.empty() ? "" : " / ") + message;
@@ -116,7 +129,9 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
         case EditKind::Check: {
             std::string flag = lower(value);
             int wanted = flag == "1" || flag == "on" ? 1 : flag == "0" || flag == "off" ? 0 : -1;
-            if (wanted < 0) throw HostError("option '" + name + "' is a check box: give 1, 0, on or off, not \"" + value + "\"");
+            if (wanted < 0)
+                throw HostError("option '" + name + "' is a check box: give 1, 0, on or off, not \"" + oneLine(value) +
+                                "\"");
             requireEnabled(control, "its check box");
             if ((control->GetCheck() != 0) != (wanted != 0)) {
                 control->SetCheck(wanted);
@@ -135,7 +150,8 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
             int number = choiceNumber(value);
             int index = number >= 0 ? (number < static_cast<int>(buttons.size()) ? number : -1) : findLabel(labels, value);
             if (index < 0)
-                throw HostError("option '" + name + "' has no choice \"" + value + "\"; the choices are " + listOf(labels));
+                throw HostError("option '" + name + "' has no choice \"" + oneLine(value) + "\"; the choices are " +
+                                listOf(labels));
             DialogItem* button = buttons[static_cast<size_t>(index)];
             requireEnabled(button, "its choice \"" + StripMnemonic(labels[static_cast<size_t>(index)]) + "\"");
             for (DialogItem* other : buttons) other->SetCheck(other == button ? 1 : 0);
@@ -154,7 +170,7 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
                 index = findLabel(labels, value);
             }
             if (index < 0)
-                throw HostError("option '" + name + "' offers no choice \"" + value + "\"; the choices it offers are " +
+                throw HostError("option '" + name + "' offers no choice \"" + oneLine(value) + "\"; the choices it offers are " +
                                 listOf(labels));
             requireEnabled(control, "its list");
             control->SetCurSel(index);
@@ -166,7 +182,7 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
             bool digits = std::all_of(value.begin(), value.end(), [](char c) { return c == '0' || c == '1'; });
             if (!digits || static_cast<int>(value.size()) != lines)
                 throw HostError("option '" + name + "' is a check list of " + std::to_string(lines) +
-                                " lines: give one 0 or 1 per line, not \"" + value + "\"");
+                                " lines: give one 0 or 1 per line, not \"" + oneLine(value) + "\"");
             requireEnabled(control, "its list");
             for (int i = 0; i < lines; ++i) {
                 bool wanted = value[static_cast<size_t>(i)] == '1';
@@ -185,7 +201,7 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
             session_.TakeMessages();
             if (!holder->ValidateControls(page, configuration_)) {
                 std::string message = joinMessages(session_.TakeMessages());
-                throw HostError("option '" + name + "' refused \"" + value + "\": " +
+                throw HostError("option '" + name + "' refused \"" + oneLine(value) + "\": " +
                                 (message.empty() ? "the plug-in gave no reason" : message));
             }
             break;

@@ -62,8 +62,12 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
     for (auto& holder : holders) holder->UpdateControls(window, configuration);
 
     std::ostringstream out;
-    out << page.name << ": " << page.dialog->title << "  (" << HostRegistry::RoleOf(*page.category) << ", configuration "
-        << configuration.Name() << ")\n";
+    std::string role = HostRegistry::RoleOf(*page.category);
+    std::string owner = page.category->ToolName().empty() ? "general options"
+                        : role == "tool"                  ? page.category->ToolName()
+                                                          : page.category->ToolName() + " " + role;
+    out << page.name << ": " << page.dialog->title << "  (" << owner << ", configuration " << configuration.Name()
+        << ")\n";
     for (const auto& itemPointer : window.Items()) {
         const DialogItem& item = *itemPointer;
         std::string text = StripMnemonic(item.GetWindowText());

@@ -29,7 +29,8 @@ constexpr const char* kDebug = "debug";
 
 // pugixml drops text made only of blanks unless told otherwise; an edit
 // holding a single blank must read back as that blank.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi;
 
 std::pair<int, int> lineAndColumn(std::string_view bytes, ptrdiff_t offset) {
     int line = 1, column = 1;

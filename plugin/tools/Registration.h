@@ -10,3 +10,11 @@ void RegisterLinkerOptions(OptionRegistry& registry);
 void RegisterCompilerOptions(OptionRegistry& registry);
 void RegisterAssemblerOptions(OptionRegistry& registry);
 void RegisterDebuggerOptions(OptionRegistry& registry);
+
+#include "sdk/OptionRegistry.h"
+
+// Adds the declarations' descriptors in the order given.
+template <class... Declarations>
+void AddOptions(OptionCategory& category, const Declarations&... declarations) {
+    (category.AddOption(declarations.descriptor()), ...);
+}

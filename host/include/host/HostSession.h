@@ -54,6 +54,7 @@ public:
 
 private:
     void installServices();
+    void uninstallServices();
 
     HostSettings settings_;
     HostRegistry registry_;

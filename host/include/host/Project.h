@@ -33,8 +33,8 @@ class COHOptionDescriptor;
 //   </project>
 // The option nodes are the plug-in's (it writes and reads their entries);
 // everything else is the host's. Nodes the host or the plug-in does not know
-// are kept as they were and written back unchanged, so that a project keeps
-// what a newer plug-in stored in it.
+// are kept as they were and written back unchanged (only re-indented), so
+// that a project keeps what a newer plug-in stored in it.
 class Project {
 public:
     static constexpr int kFileVersion = 1;

@@ -1,0 +1,90 @@
+#include "tools/assembler/AssemblerBehaviors.h"
+
+#include <algorithm>
+
+#include "behaviours/util/RangeCheck.h"
+#include "devices/CurrentDevice.h"
+#include "devices/ProcessorPredicates.h"
+#include "tools/general/TargetOptions.h"
+
+namespace {
+
+void emitChecked(std::span<const ArgSpec> args, const CString& suffix, ArgumentList& arguments) {
+    if (args.size() > 1) args[1].Emit(arguments, suffix);
+}
+
+}  // namespace
+
+void dAProcessor::behavior::generateArgs(const unsigned char*, std::span<const ArgSpec>, ArgumentList& arguments,
+                                         OptionContext& context) {
+    const COHConf::ListItem* item = general::VariantProcessor.selectedItem(context);
+    if (item && item->id >= 0 && item->id < 7) {
+        item->args.Emit(arguments);
+        return;
+    }
+    ArgSpec("-v").Emit(arguments, CString(std::to_string(devices::CurrentDevice(context).coreVariant)));
+}
+
+void OAEnhancedCore::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
+                                            ArgumentList& arguments, OptionContext& context) {
+    if (!general::GGEnhancedCore.checked(context) && !devices::EnhancedCoreInEffect(context)) return;
+    size_t index = *value ? 1 : 0;
+    if (index < args.size()) args[index].Emit(arguments, "_enhancedCore");
+}
+
+void OACode::args::generateArgs(const COHConf::MultiState<unsigned char>* value, std::span<const ArgSpec> templates,
+                                ArgumentList& arguments, OptionContext& context) {
+    CString suffix;
+    switch (what_->selected(context)) {
+    case 1:
+        suffix = one_->value(context);
+        break;
+    case 2:
+        suffix = from_->value(context) + "-" + to_->value(context);
+        break;
+    default:
+        break;
+    }
+    if (value->selected < templates.size()) templates[value->selected].Emit(arguments, suffix);
+}
+
+void OIADEBUG::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
+                                      ArgumentList& arguments, OptionContext& context) {
+    if (!*value) return;
+    static constexpr const char* kLetters[] = {"", "e", "n"};
+    unsigned kind = debugInfo_->selected(context);
+    emitChecked(args, kind < std::size(kLetters) ? kLetters[kind] : "", arguments);
+}
+
+void OAListing::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec>, ArgumentList& arguments,
+                                       OptionContext& context) {
+    CString letters;
+    if (*value) {
+        if (!watched_.macroExpansions->checked(context)) letters += "E";
+        if (watched_.assembledOnly->checked(context)) letters += "A";
+        if (watched_.multiLine->checked(context)) letters += "O";
+        if (watched_.macroDefinitions->checked(context)) letters += "M";
+    } else {
+        letters = "D";
+    }
+    if (!letters.IsEmpty()) ArgSpec("-c").Emit(arguments, letters);
+}
+
+void OAXRef::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
+                                    ArgumentList& arguments, OptionContext& context) {
+    if (!*value) return;
+    CString letters;
+    if (defines_->checked(context)) letters += "D";
+    if (internal_->checked(context)) letters += "I";
+    if (dual_->checked(context)) letters += "2";
+    emitChecked(args, letters, arguments);
+}
+
+bool NumericFieldBehavior::isEnabled(OptionContext& context) {
+    return std::all_of(enablers_.begin(), enablers_.end(),
+                       [&](const COHConf::Check* enabler) { return enabler->checked(context); });
+}
+
+bool NumericFieldBehavior::validate(const CString& text, OptionContext&, CString& message) {
+    return util::CheckRange(text, minimum_, maximum_, message);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "behaviours/Declarations.h"
+#include "behaviours/util/PrefixedLinesBehavior.h"
+
+// The shared "Extra Options" page: per tool a check box and a multi-line
+// edit whose lines go to the tool verbatim, in front of everything the
+// tool's earlier options generated.
+namespace extraoptions {
+
+// The edit: usable, and contributing, only while its check box is checked.
+class LinesAtHeadBehavior : public util::prefixedLinesBehavior {
+public:
+    explicit LinesAtHeadBehavior(const COHConf::Check* enabler) : enabler_(enabler) {}
+    bool isEnabled(OptionContext& context) override { return enabler_->checked(context); }
+    void generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
+                      OptionContext& context) override;
+
+private:
+    const COHConf::Check* enabler_;
+};
+
+// The check box of a project that lacks it: checked when the text it
+// governs (or the text an older option kept) is not empty. Always reports
+// a conversion, so that the user learns the project was converted.
+class CheckedWhenTextBehavior : public COHConf::Check::defaultBehavior {
+public:
+    explicit CheckedWhenTextBehavior(const COHConf::Edit* text) : text_(text) {}
+    bool convert(unsigned char* value, OptionContext& context) override;
+
+private:
+    const COHConf::Edit* text_;
+};
+
+}  // namespace extraoptions
+
+namespace OAExtraOptions {
+class extraOptBehavior : public extraoptions::LinesAtHeadBehavior {
+public:
+    using LinesAtHeadBehavior::LinesAtHeadBehavior;
+};
+class extraOptCheckBehavior : public extraoptions::CheckedWhenTextBehavior {
+public:
+    using CheckedWhenTextBehavior::CheckedWhenTextBehavior;
+};
+}  // namespace OAExtraOptions

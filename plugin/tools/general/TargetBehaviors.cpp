@@ -1,0 +1,71 @@
+#include "tools/general/TargetBehaviors.h"
+
+#include "devices/CurrentDevice.h"
+#include "devices/ProcessorList.h"
+#include "devices/ProcessorPredicates.h"
+#include "tools/general/MemoryModels.h"
+
+namespace {
+
+using ListState = COHConf::MultiState<unsigned int>;
+
+// Sets one availability byte. Reports whether it differed, so that a settled
+// page stops updating.
+bool setAvailable(ListState& value, size_t choice, bool available) {
+    if (choice >= value.available.size() || (value.available[choice] != 0) == available) return false;
+    value.available[choice] = available ? 1 : 0;
+    return true;
+}
+
+}  // namespace
+
+namespace OGProcessor {
+
+bool behavior::update(ListState* value, OptionContext&) {
+    bool changed = false;
+    for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= setAvailable(*value, choice, true);
+    return changed;
+}
+
+bool enhancedCoreBehavior::isEnabled(OptionContext& context) { return devices::IsGenericProcessor(context); }
+
+bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) {
+    if (devices::IsGenericProcessor(context)) return false;
+    const unsigned char enhanced = devices::CurrentDevice(context).hasFlag(devices::DeviceFlag::EnhancedCore) ? 1 : 0;
+    if (*value == enhanced) return false;
+    *value = enhanced;
+    return true;
+}
+
+bool flashBehavior::isEnabled(OptionContext& context) { return devices::NoRampzSelectable(context); }
+
+bool sysConfigBehavior::isEnabled(OptionContext& context) { return !devices::IsGenericProcessor(context); }
+
+bool fpslicBehavior::isEnabled(OptionContext& context) {
+    return devices::ProcessorCode(context) == devices::kFpslicProcessorCode;
+}
+
+bool fpslicBehavior::update(ListState* value, OptionContext& context) {
+    const bool fpslic = devices::CurrentDevice(context).hasFlag(devices::DeviceFlag::Fpslic);
+    bool changed = false;
+    for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= setAvailable(*value, choice, fpslic);
+    return changed;
+}
+
+}  // namespace OGProcessor
+
+namespace OGMemoryModel {
+
+// The items are declared in the order of kMemoryModels, so a model's index
+// there is its position in the list.
+bool behavior::update(ListState* value, OptionContext& context) {
+    const devices::DeviceRecord& device = devices::CurrentDevice(context);
+    bool changed = false;
+    for (size_t choice = 0; choice < general::kMemoryModels.size(); ++choice) {
+        const std::uint32_t flag = general::kMemoryModels[choice].deviceFlag;
+        changed |= setAvailable(*value, choice, flag != 0 && device.hasFlag(flag));
+    }
+    return changed;
+}
+
+}  // namespace OGMemoryModel
