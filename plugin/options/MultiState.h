@@ -19,6 +19,13 @@ struct MultiState {
     MultiState(E selectedIndex, size_t choiceCount) : selected(selectedIndex), available(choiceCount, 1) {}
 
     bool IsAvailable(size_t choice) const { return choice < available.size() && available[choice] != 0; }
+    // Offers or withdraws one choice. Reports whether that changed anything,
+    // so that updates of a settled configuration report no change.
+    bool SetAvailable(size_t choice, bool offered) {
+        if (choice >= available.size() || (available[choice] != 0) == offered) return false;
+        available[choice] = offered ? 1 : 0;
+        return true;
+    }
     friend bool operator==(const MultiState&, const MultiState&) = default;
 };
 

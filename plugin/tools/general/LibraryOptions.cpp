@@ -12,11 +12,8 @@ bool OGLibConfig::formaterSizeBehavior<FirstLimited, LastLimited, Fallback>::upd
     COHConf::MultiState<unsigned char>* value, OptionContext& context) {
     bool fullLibrary = general::LCLibType.selected(context) == 0;
     bool changed = false;
-    for (unsigned choice = FirstLimited; choice <= LastLimited && choice < value->available.size(); ++choice) {
-        uint8_t available = fullLibrary ? 1 : 0;
-        changed |= value->available[choice] != available;
-        value->available[choice] = available;
-    }
+    for (unsigned choice = FirstLimited; choice <= LastLimited; ++choice)
+        changed |= value->SetAvailable(choice, fullLibrary);
     if (!fullLibrary && value->selected >= FirstLimited && value->selected <= LastLimited) {
         value->selected = Fallback;
         changed = true;

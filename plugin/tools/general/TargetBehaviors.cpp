@@ -9,13 +9,6 @@ namespace {
 
 using ListState = COHConf::MultiState<unsigned int>;
 
-// Sets one availability byte. Reports whether it differed, so that a settled
-// page stops updating.
-bool setAvailable(ListState& value, size_t choice, bool available) {
-    if (choice >= value.available.size() || (value.available[choice] != 0) == available) return false;
-    value.available[choice] = available ? 1 : 0;
-    return true;
-}
 
 }  // namespace
 
@@ -23,7 +16,7 @@ namespace OGProcessor {
 
 bool behavior::update(ListState* value, OptionContext&) {
     bool changed = false;
-    for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= setAvailable(*value, choice, true);
+    for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= value->SetAvailable(choice, true);
     return changed;
 }
 
@@ -48,7 +41,7 @@ bool fpslicBehavior::isEnabled(OptionContext& context) {
 bool fpslicBehavior::update(ListState* value, OptionContext& context) {
     const bool fpslic = devices::CurrentDevice(context).hasFlag(devices::DeviceFlag::Fpslic);
     bool changed = false;
-    for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= setAvailable(*value, choice, fpslic);
+    for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= value->SetAvailable(choice, fpslic);
     return changed;
 }
 
@@ -63,7 +56,7 @@ bool behavior::update(ListState* value, OptionContext& context) {
     bool changed = false;
     for (size_t choice = 0; choice < general::kMemoryModels.size(); ++choice) {
         const std::uint32_t flag = general::kMemoryModels[choice].deviceFlag;
-        changed |= setAvailable(*value, choice, flag != 0 && device.hasFlag(flag));
+        changed |= value->SetAvailable(choice, flag != 0 && device.hasFlag(flag));
     }
     return changed;
 }
