@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "DeviceListing.h"
+
 #include "host/CommandLine.h"
 #include "host/Configuration.h"
 #include "host/HostError.h"
@@ -240,8 +242,13 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (*devices)
-            throw HostError("the device table is not available to vekhost yet: the plug-in does not expose it");
+        if (*devices) {
+            if (deviceKey.empty())
+                ListDevices(std::cout);
+            else
+                DescribeDevice(std::cout, deviceKey);
+            return 0;
+        }
 
         std::unique_ptr<HostSession> session = openSession(global);
         if (*info) {

@@ -1,5 +1,6 @@
 #include "host/PageRenderer.h"
 
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -30,6 +31,46 @@ std::vector<std::string> fieldLines(const std::string& text) {
     return lines;
 }
 
+// Every choice of a list option, available or not. A combo box only ever
+// holds the available ones, so they are read off a scratch page filled from
+// a fresh option, whose choices are all available.
+std::vector<std::string> allChoices(COHOptionDescriptor& descriptor, Configuration& configuration,
+                                    const DialogTemplate& dialog, int comboId) {
+    std::unique_ptr<COHOption> fresh(descriptor.CreateOption(configuration.IsDebug()));
+    PageWindow scratch(dialog);
+    std::unique_ptr<COHOptionValueHolder> holder(fresh ? fresh->CreateValueHolder(configuration) : nullptr);
+    std::vector<std::string> labels;
+    if (!holder) return labels;
+    holder->UpdateControls(scratch, configuration);
+    if (const DialogItem* combo = scratch.GetDlgItem(comboId))
+        for (int i = 0; i < combo->GetCount(); ++i) labels.push_back(combo->GetLBText(i));
+    return labels;
+}
+
+// selected: the stored selection's position, which may name a choice the
+// combo box does not offer.
+std::vector<std::string> comboLines(const DialogItem& combo, const std::vector<std::string>& choices,
+                                    int selected) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        bool offered = combo.FindStringExact(choices[i]) >= 0;
+        bool chosen = static_cast<int>(i) == selected;
+        lines.push_back(std::string(chosen ? "  * " : offered ? "    " : "  - ") + choices[i] +
+                        (offered ? "" : chosen ? "  (selected, unavailable)" : "  (unavailable)"));
+    }
+    return lines;
+}
+
+// The position a list option's value selects (its value text is the
+// position when the list declares no value texts), or -1.
+int selectedPosition(const COHOption& option) {
+    CString text;
+    option.GetValueText(0, text);
+    const std::string& digits = text.str();
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(digits);
+}
+
 }  // namespace
 
 std::string RenderPage(HostSession& session, Configuration& configuration, const std::string& pageName,
@@ -44,6 +85,8 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
     // each holder writes and enables its own controls.
     std::vector<std::unique_ptr<COHOptionValueHolder>> holders;
     std::vector<std::pair<int, std::string>> valueControls;  // control id, option name
+    std::map<int, std::vector<std::string>> choicesOfCombo;   // with --items: every choice of a list
+    std::map<int, int> selectionOfCombo;
     for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
         if (page.category->IsRetired(descriptor)) continue;
         OptionPlacement placement = pages.Place(*page.category, descriptor);
@@ -53,6 +96,11 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
         if (!holder) continue;
         for (int id : placement.controls) holder->AttachControl(id, window);
         if (placement.valueControl) valueControls.emplace_back(placement.valueControl, descriptor->GetName().str());
+        if (options.items && placement.kind == EditKind::List) {
+            choicesOfCombo[placement.valueControl] =
+                allChoices(*descriptor, configuration, *page.dialog, placement.valueControl);
+            selectionOfCombo[placement.valueControl] = selectedPosition(*option);
+        }
         if (placement.kind == EditKind::Radio)
             for (int id : placement.controls)
                 if (const DialogItem* item = window.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton)
@@ -81,9 +129,15 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
             case ControlKind::ComboBox: {
                 int selected = item.GetCurSel();
                 line = "[" + (selected >= 0 ? item.GetLBText(selected) : std::string()) + " v]";
-                if (options.items)
-                    for (int i = 0; i < item.GetCount(); ++i)
-                        below.push_back(std::string(i == selected ? "  * " : "    ") + item.GetLBText(i));
+                if (options.items) {
+                    auto choices = choicesOfCombo.find(item.GetDlgCtrlID());
+                    if (choices != choicesOfCombo.end()) {
+                        below = comboLines(item, choices->second, selectionOfCombo[item.GetDlgCtrlID()]);
+                    } else {
+                        for (int i = 0; i < item.GetCount(); ++i)
+                            below.push_back(std::string(i == selected ? "  * " : "    ") + item.GetLBText(i));
+                    }
+                }
                 break;
             }
             case ControlKind::ListBox:

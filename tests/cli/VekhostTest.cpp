@@ -133,7 +133,7 @@ TEST_F(VekhostTest, RefusalsAreOneLineAndLeaveTheFileAlone) {
         {{"set", "P", "novalue"}, "expected NAME=VALUE, not \"novalue\""},
         {{"get", "P", "NoSuchOption"}, "unknown option 'NoSuchOption'"},
         {{"options", "cobol"}, "unknown tool 'cobol'; the tools are: "},
-        {{"devices"}, "the device table is not available to vekhost yet: the plug-in does not expose it"},
+        {{"devices", "m999"}, "unknown part 'm999' (vekhost devices lists every key)"},
         {{"--plugin", "/no/such/plugin.so", "info"}, "cannot load the target plug-in '/no/such/plugin.so': "},
     };
     for (const Refusal& refusal : refusals) {
@@ -186,6 +186,21 @@ TEST_F(VekhostTest, UsageErrorsAndHelp) {
     VekhostRun usage = RunVekhost({"args"});
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(std::count(usage.err.begin(), usage.err.end(), '\n'), 1) << usage.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VekhostDevices, ListsEveryPartAndDescribesOne) {
+    VekhostRun list = RunVekhost({"devices"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 214);  // a heading and 213 parts
+    EXPECT_NE(list.out.find("\nm128         ATmega128        0x20000   0x1000     0x1100  -v3\n"), std::string::npos);
+    VekhostRun part = RunVekhost({"devices", "xm128a1"});
+    ASSERT_EQ(part.status, 0) << part.err;
+    EXPECT_NE(part.out.find("  codeSize             0x22000\n"), std::string::npos);
+    EXPECT_NE(part.out.find("  ramSize              0xFFE000\n"), std::string::npos);
 }
 
 }  // namespace

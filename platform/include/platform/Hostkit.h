@@ -40,6 +40,10 @@ public:
     // 1 (IDOK) when the user chose a file, 2 (IDCANCEL) otherwise.
     int DoModal();
     void GetCollapsedPath(CString& path) const;
+    bool IsOpenDialog() const { return open_; }
+    unsigned Flags() const { return flags_; }
+    const CString& DefaultExtension() const { return defaultExtension_; }
+    const CString& Filter() const { return filter_; }
 
 private:
     bool open_;
