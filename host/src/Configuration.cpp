@@ -157,5 +157,5 @@ CString Configuration::targetFileName() {
 }
 
 CString Configuration::moduleStatusArgument() {
-    return CString(std::string("-D_..X_DEBUG_BUILD=") + (debug_ ? "1" : "0"));
+    return CString(std::string("-D_VEK_DEBUG_BUILD=") + (debug_ ? "1" : "0"));
 }

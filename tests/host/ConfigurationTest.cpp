@@ -46,8 +46,8 @@ TEST(Configuration, ContextAnswersFollowTheProjectFileAndTheSettings) {
         EXPECT_EQ(debug.baseDirectory(), "Z:\\projects\\app");
         EXPECT_EQ(debug.outputBaseName(), "demo");
         EXPECT_EQ(debug.targetFileName(), "demo.d90");
-        EXPECT_EQ(debug.moduleStatusArgument(), "-D_..X_DEBUG_BUILD=1");
-        EXPECT_EQ(project->FindConfiguration("Release")->moduleStatusArgument(), "-D_..X_DEBUG_BUILD=0");
+        EXPECT_EQ(debug.moduleStatusArgument(), "-D_VEK_DEBUG_BUILD=1");
+        EXPECT_EQ(project->FindConfiguration("Release")->moduleStatusArgument(), "-D_VEK_DEBUG_BUILD=0");
         fake::ValueOf(debug, tool.outputFile) = "app.d90";
         EXPECT_EQ(debug.targetFileName(), "app.d90");
 

@@ -85,8 +85,8 @@ public:
     // The text of the linker's output-file option, or outputBaseName().d90
     // while no linker names one (or it is empty).
     CString targetFileName() override;
-    // The linker symbol "_..X_DEBUG_BUILD", defined as 1 in a debug
-    // configuration and 0 otherwise ("-D_..X_DEBUG_BUILD=1"), so that a
+    // The linker symbol "_VEK_DEBUG_BUILD", defined as 1 in a debug
+    // configuration and 0 otherwise ("-D_VEK_DEBUG_BUILD=1"), so that a
     // program or the template command file can tell the kind of build it is
     // linked into.
     CString moduleStatusArgument() override;
