@@ -20,7 +20,8 @@ using namespace general;
 
 constexpr int kM128 = 27;  // "--cpu=m128, AT90mega128": core variant 3, external bus
 constexpr int kM16 = 26;   // "--cpu=m16,  AT90mega16": internal data only
-constexpr int k2313 = 7;   // "--cpu=2313, AT90S2313": core variant 0, external bus
+constexpr int k4414 = 11;  // "--cpu=4414, AT90S4414": core variant 1, external bus
+constexpr int k2313 = 7;   // "--cpu=2313, AT90S2313": core variant 0, internal data only
 
 std::string AddressMessage(const char* max, const char* value) {
     return std::string("The selected processor option only supports an address range of 0 - 0x") + max + ". 0x" +
@@ -57,11 +58,11 @@ TEST(AddressChecks, BasesAndRegionsStayWithinTheCoreVariantsRange) {
         {kM128, 1, &SCRamBase, "0200000", AddressMessage("FFFF", "10000")},
         {kM128, 1, &SCRomBase, "0x10000", AddressMessage("FFFF", "10000")},
         {kM128, 1, &SCNVBase, "0x1abcd", AddressMessage("FFFF", "1ABCD")},
-        {kM128, 1, &SCRamBase, "abc", ""},       // no number: 0
-        {kM128, 1, &SCRamBase, "0x100zz", ""},   // reading stops at 'z'
+        {kM128, 1, &SCRamBase, "abc", ""},      // no number: 0
+        {kM128, 1, &SCRamBase, "0x100zz", ""},  // reading stops at 'z'
         {kM128, 1, &SCRamBase, "", ""},
-        {k2313, 1, &SCRamBase, "0x100", AddressMessage("FF", "100")},
-        {k2313, 1, &SCRamBase, "0xFF", ""},
+        {k4414, 1, &SCRamBase, "0x10000", AddressMessage("FFFF", "10000")},
+        {k4414, 1, &SCRamBase, "0x1100", ""},
         // RAM base 0x8000, ROM base 0xF000, non-volatile base 0xFF00.
         {kM128, 1, &SCRamSize, "0x9000", RegionMessage("FFFF", "8000", "10FFF")},
         {kM128, 1, &SCRamSize, "0x8000", ""},
@@ -115,7 +116,7 @@ std::string Usable(RegisteredConfiguration& configuration) {
     return usable;
 }
 
-struct Setup {
+struct SystemSetup {
     int code;
     unsigned char dialogs;  // "Configure system using dialogs"
     unsigned char bus;
@@ -124,18 +125,19 @@ struct Setup {
     MemoryModelId model;
 };
 
-void Apply(const Setup& setup, RegisteredConfiguration& configuration) {
+void Apply(const SystemSetup& setup, RegisteredConfiguration& configuration) {
     GGEnableConfig.value(configuration) = setup.dialogs;
     SCEnableBus.value(configuration) = setup.bus;
     SCRamBase.value(configuration) = setup.ramBase;
     SCRamSize.value(configuration) = setup.ramSize;
-    VariantMemory.value(configuration).selected = static_cast<unsigned>(VariantMemory.descriptor()->PositionOf(setup.model));
+    VariantMemory.value(configuration).selected =
+        static_cast<unsigned>(VariantMemory.descriptor()->PositionOf(setup.model));
     configuration.Use(setup.code);
 }
 
 TEST(SystemEnabling, FollowsTheProcessorTheBusAndTheExternalRam) {
     struct Case {
-        Setup setup;
+        SystemSetup setup;
         const char* usable;
     };
     // clang-format off
@@ -151,7 +153,8 @@ TEST(SystemEnabling, FollowsTheProcessorTheBusAndTheExternalRam) {
         {{kM128, 1, 0, "0x1100", "0x1000", kSmallModel},      "xxxxxxxxx------"},
         {{kM128, 0, 1, "0x1100", "0x1000", kSmallModel},      "xxxx-----------"},
         {{kM16, 1, 1, "0x1100", "0x1000", kSmallModel},       "xxxxxxxx-------"},
-        {{k2313, 1, 1, "0x10", "0x10", kTinyModel},           "xxxxxxxxx-xx-x-"},
+        {{k4414, 1, 1, "0x10", "0x10", kTinyModel},           "xxxxxxxxx-xx-x-"},
+        {{k2313, 1, 1, "0x10", "0x10", kTinyModel},           "xxxxxxxx-------"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -243,6 +246,13 @@ TEST(FormatterSizes, SwitchingTheLibraryBackOffersEverythingAgainAndSettles) {
     EXPECT_FALSE(printf->Update(configuration));
     EXPECT_FALSE(scanf->Update(configuration));
 
+    // A withdrawn choice selected again (a project read in, say) moves as well.
+    LCPrintfSize.value(configuration).selected = 2;
+    configuration.changed.clear();
+    EXPECT_TRUE(printf->Update(configuration));
+    EXPECT_EQ(LCPrintfSize.selected(configuration), 3u);
+    EXPECT_EQ(configuration.changed, std::vector<COHOption*>{printf});
+
     LCLibType.value(configuration).selected = 0;
     EXPECT_GT(configuration.SettleEverything(), 1);
     EXPECT_EQ(Offered(LCPrintfSize.value(configuration)), "1111");
@@ -308,13 +318,13 @@ TEST(GeneralRegistration, EveryOptionInItsRevisionAndOrder) {
         entries.push_back(entry.descriptor->GetName().str() + " r" + std::to_string(entry.revision) + " v" +
                           std::to_string(entry.descriptor->GetDescriptorVersion()) + (entry.retired ? " retired" : ""));
     const std::vector<std::string> expected = {
-        "Variant Processor r0 v1", "GGEnhancedCore r0 v0",  "Variant Memory r0 v1",  "GGEnableConfig r1 v0",
-        "GG64KFlash r1 v0",        "GG64BitDoubles r1 v0",  "GGFPSLICCOnfig r1 v0",  "LCEnableBitDefs r1 v0",
-        "LCLibType r1 v0",         "LCHeapSize r1 v0",      "LCPrintfSize r1 v0",    "LCScanfSize r1 v0",
-        "LCIOSize r1 v0 retired",  "SCCStackSize r1 v0",    "SCExtCStack r1 v0",     "SCRStackSize r1 v0",
-        "SCExtRStack r1 v0",       "SCEnableBus r1 v0",     "SCAddWaitstate r1 v0",  "SCRamBase r1 v0",
-        "SCRamSize r1 v0",         "SCRomBase r1 v0",       "SCRomSize r1 v0",       "SCNVBase r1 v0",
-        "SCNVSize r1 v0",          "SCInitWithReti r1 v0",  "GOutputBinary r2 v0",
+        "Variant Processor r0 v1", "GGEnhancedCore r0 v0", "Variant Memory r0 v1", "GGEnableConfig r1 v0",
+        "GG64KFlash r1 v0",        "GG64BitDoubles r1 v0", "GGFPSLICCOnfig r1 v0", "LCEnableBitDefs r1 v0",
+        "LCLibType r1 v0",         "LCHeapSize r1 v0",     "LCPrintfSize r1 v0",   "LCScanfSize r1 v0",
+        "LCIOSize r1 v0 retired",  "SCCStackSize r1 v0",   "SCExtCStack r1 v0",    "SCRStackSize r1 v0",
+        "SCExtRStack r1 v0",       "SCEnableBus r1 v0",    "SCAddWaitstate r1 v0", "SCRamBase r1 v0",
+        "SCRamSize r1 v0",         "SCRomBase r1 v0",      "SCRomSize r1 v0",      "SCNVBase r1 v0",
+        "SCNVSize r1 v0",          "SCInitWithReti r1 v0", "GOutputBinary r2 v0",
     };
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(general.Pages(),
@@ -322,8 +332,8 @@ TEST(GeneralRegistration, EveryOptionInItsRevisionAndOrder) {
     EXPECT_EQ(general.ExecutableDirOption(), ExePath.descriptor());
     EXPECT_EQ(general.ObjectDirOption(), ObjPath.descriptor());
     EXPECT_EQ(general.ListDirOption(), ListPath.descriptor());
-    for (const COHOptionDescriptor* directory : {general.ExecutableDirOption(), general.ObjectDirOption(),
-                                                 general.ListDirOption()})
+    for (const COHOptionDescriptor* directory :
+         {general.ExecutableDirOption(), general.ObjectDirOption(), general.ListDirOption()})
         EXPECT_EQ(directory->GetDescriptorVersion(), 0) << directory->GetName().str();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,6 @@
 #include <pugixml.hpp>
 
 #include "EveryKind.h"
-#include "FakeContext.h"
 #include "host/IdeStrings.h"
 #include "platform/MessageException.h"
 #include "../resources/ResourceScopes.h"
@@ -203,28 +203,20 @@ TEST(Persistence, CheckListStateSetsOnlyTheItemsItCovers) {
 }
 
 TEST(Persistence, NodeWithoutStateKeepsTheValueExceptForEdits) {
-    OptionNode empty;
-    auto check = Make<COHCheckOption>(PCheck.descriptor());
-    check->value = 1;
-    check->LoadValue(empty.Node());
-    EXPECT_EQ(check->value, 1);
-    auto radio = Make<COHRadioOption>(PRadio.descriptor());
-    radio->value.selected = 2;
-    radio->LoadValue(empty.Node());
-    EXPECT_EQ(radio->value.selected, 2);
-    auto list = Make<COHListOption>(PList.descriptor());
-    list->value.selected = 1;
-    list->LoadValue(empty.Node());
-    EXPECT_EQ(list->value.selected, 1u);
-    auto checkList = Make<COHCheckListOption>(PCheckList.descriptor());
-    checkList->value.checked = {1, 0, 1};
-    checkList->LoadValue(empty.Node());
-    EXPECT_EQ(checkList->value.checked, (std::vector<uint8_t>{1, 0, 1}));
-    // An edit's value is all its entries: none is the empty text.
-    auto edit = Make<COHEditOption>(PEdit.descriptor());
-    edit->value = "kept?";
-    edit->LoadValue(empty.Node());
-    EXPECT_EQ(edit->value, "");
+    // An edit's value is all its entries: none is the empty text (the
+    // default of every edit kind here).
+    const std::set<std::string> editKinds{"Edit", "EditB", "EditButton", "EditRO", "EditMenu"};
+    for (const auto& kind : EveryKind()) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<COHOption> option(kind.descriptor->CreateOption(false));
+        kind.setSample(*option);
+        std::unique_ptr<COHOption> expected(editKinds.count(kind.name) ? kind.descriptor->CreateOption(false)
+                                                                       : option->Clone());
+        OptionNode empty;
+        empty.Add("name", kind.descriptor->GetName().GetString());
+        option->LoadValue(empty.Node());
+        EXPECT_TRUE(option->Equals(expected.get()));
+    }
 }
 
 class ChoiceVersionTest : public ::testing::Test {

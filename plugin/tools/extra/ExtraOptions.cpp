@@ -9,6 +9,14 @@ void LinesAtHeadBehavior::generateArgs(const CString* value, std::span<const Arg
     arguments.AddHead(lines);
 }
 
+// Reports the conversion even for an empty former text: the project was
+// written by an older revision either way.
+bool LinesAtHeadBehavior::convert(CString* value, OptionContext& context) {
+    if (!former_) return false;
+    *value = former_->value(context);
+    return true;
+}
+
 bool CheckedWhenTextBehavior::convert(unsigned char* value, OptionContext& context) {
     *value = text_->value(context).IsEmpty() ? 0 : 1;
     return true;

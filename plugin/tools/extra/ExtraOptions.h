@@ -9,15 +9,20 @@
 namespace extraoptions {
 
 // The edit: usable, and contributing, only while its check box is checked.
+// A tool whose older projects kept such text in an option of their own names
+// that option as `former`; a project lacking the edit then takes its text.
 class LinesAtHeadBehavior : public util::prefixedLinesBehavior {
 public:
-    explicit LinesAtHeadBehavior(const COHConf::Check* enabler) : enabler_(enabler) {}
+    explicit LinesAtHeadBehavior(const COHConf::Check* enabler, const COHConf::Edit* former = nullptr)
+        : enabler_(enabler), former_(former) {}
     bool isEnabled(OptionContext& context) override { return enabler_->checked(context); }
     void generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
                       OptionContext& context) override;
+    bool convert(CString* value, OptionContext& context) override;
 
 private:
     const COHConf::Check* enabler_;
+    const COHConf::Edit* former_;
 };
 
 // The check box of a project that lacks it: checked when the text it

@@ -1,17 +1,14 @@
 #include "tools/general/SystemOptions.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "behaviours/util/CNumber.h"
 #include "devices/ProcessorPredicates.h"
 #include "tools/general/TargetOptions.h"
 
 namespace general {
 
-uint32_t ReadAddress(const CString& text) {
-    unsigned long long value = std::strtoull(text.GetString(), nullptr, 0);
-    return value > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(value);
-}
+uint32_t ReadAddress(const CString& text) { return util::ReadCNumber(text).value; }
 
 }  // namespace general
 
