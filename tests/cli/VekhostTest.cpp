@@ -6,39 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ProjectFixture.h"
 #include "RunVekhost.h"
 
 namespace {
 
-std::string read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class VekhostTest : public ::testing::Test {
-protected:
-    VekhostTest() {
-        directory = std::filesystem::temp_directory_path() /
-                    ("vekhost-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                     "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-        project = (directory / "demo.vkp").string();
-    }
-    ~VekhostTest() override { std::filesystem::remove_all(directory); }
-
-    // A project made by `vekhost new`.
-    void create() {
-        VekhostRun run = RunVekhost({"new", project});
-        ASSERT_EQ(run.status, 0) << run.err;
-        ASSERT_EQ(run.err, "");
-    }
-
-    std::filesystem::path directory;
-    std::string project;
-};
+class VekhostTest : public VekhostProject {};
 
 TEST_F(VekhostTest, InfoDescribesTheTarget) {
     VekhostRun run = RunVekhost({"info"});

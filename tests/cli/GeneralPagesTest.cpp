@@ -1,0 +1,70 @@
+// The library and system pages edited through vekhost set, as a user does:
+// refused addresses keep the file as it was, enabling follows the processor
+// and the library type moves the formatters.
+#include "ProjectFixture.h"
+
+namespace {
+
+class GeneralPagesTest : public VekhostProject {
+protected:
+    VekhostRun set(std::vector<std::string> assignments) {
+        assignments.insert(assignments.begin(), {"set", project});
+        return RunVekhost(assignments);
+    }
+    std::string get(const std::string& name) {
+        VekhostRun run = RunVekhost({"get", project, name});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    }
+    // The edit is refused with exactly this message and nothing is written.
+    void expectRefused(std::vector<std::string> assignments, const std::string& message) {
+        std::string before = read(project);
+        VekhostRun run = set(std::move(assignments));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(read(project), before);
+    }
+};
+
+TEST_F(GeneralPagesTest, AddressesOutsideTheCoreRangeAreRefusedWithTheirMessages) {
+    create();
+    ASSERT_EQ(set({"Variant Processor=--cpu=m128, AT90mega128", "SCEnableBus=on"}).status, 0);
+    EXPECT_EQ(set({"SCRamBase=0x1100"}).status, 0);
+    expectRefused({"SCRamBase=0x10000"},
+                  "The selected processor option only supports an address range of 0 - 0xFFFF. 0x10000 falls "
+                  "outside this range.");
+    ASSERT_EQ(set({"SCRamBase=0x8000"}).status, 0);
+    expectRefused({"SCRamSize=0x9000"},
+                  "The selected processor option only supports an address range of 0 - 0xFFFF. The region "
+                  "[0x8000 - 0x10FFF] is invalid.");
+    EXPECT_EQ(get("SCRamBase"), "SCRamBase=0x8000\n");
+}
+
+TEST_F(GeneralPagesTest, EnablingFollowsTheProcessor) {
+    create();
+    // A generic core variant: the dialog configuration is off.
+    expectRefused({"LCHeapSize=0x20"}, "option 'LCHeapSize' is disabled");
+    expectRefused({"SCInitWithReti=off"}, "option 'SCInitWithReti' is disabled");
+    EXPECT_EQ(set({"LCLibType=#0", "LCPrintfSize=#0", "LCScanfSize=#0"}).status, 0);
+    // Internal data only: stacks and heap yes, the external bus no.
+    ASSERT_EQ(set({"Variant Processor=--cpu=m16,  AT90mega16"}).status, 0);
+    EXPECT_EQ(set({"LCHeapSize=0x20", "SCCStackSize=0x40", "SCRStackSize=20"}).status, 0);
+    expectRefused({"SCEnableBus=on"}, "option 'SCEnableBus' is disabled");
+    // A part with an external bus, while the RAM base is 0.
+    ASSERT_EQ(set({"Variant Processor=--cpu=m128, AT90mega128", "SCEnableBus=on"}).status, 0);
+    expectRefused({"SCRamSize=0x100"}, "option 'SCRamSize' is disabled");
+    expectRefused({"SCAddWaitstate=on"}, "option 'SCAddWaitstate' is disabled");
+}
+
+TEST_F(GeneralPagesTest, TheVIreLibraryMovesTheFormattersToMinimal) {
+    create();
+    ASSERT_EQ(set({"LCLibType=#0", "LCPrintfSize=&Reduced formating", "LCScanfSize=No fl&oating point support"}).status,
+              0);
+    EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=2\n");
+    ASSERT_EQ(set({"LCLibType=Oxu Sys&tems VIre C-Library."}).status, 0);
+    EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=3\n");
+    EXPECT_EQ(get("LCScanfSize"), "LCScanfSize=3\n");
+    expectRefused({"LCPrintfSize=&Reduced formating"}, "LCPrintfSize");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+// A scratch directory with a project in it, for tests that run vekhost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "RunVekhost.h"
+
+inline std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class VekhostProject : public ::testing::Test {
+protected:
+    VekhostProject() {
+        directory = std::filesystem::temp_directory_path() /
+                    ("vekhost-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        project = (directory / "demo.vkp").string();
+    }
+    ~VekhostProject() override { std::filesystem::remove_all(directory); }
+
+    // A project made by `vekhost new`.
+    void create() {
+        VekhostRun run = RunVekhost({"new", project});
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.err, "");
+    }
+
+    std::filesystem::path directory;
+    std::string project;
+};
