@@ -47,19 +47,34 @@ int choiceNumber(const std::string& value) {
     return std::stoi(value.substr(1));
 }
 
-// The position of the label among labels: exactly (after removing mnemonic
-// marks), else without regard to case when only one matches; -1 otherwise.
-int findLabel(const std::vector<std::string>& labels, const std::string& value) {
-    std::string wanted = StripMnemonic(value);
-    for (size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] == value || StripMnemonic(labels[i]) == wanted) return static_cast<int>(i);
+// A label's switch: the part before its first comma ("--cpu=m16" of
+// "--cpu=m16,  AT90mega16"), which is what users of such lists type.
+std::string leadingPart(const std::string& label) { return label.substr(0, label.find(',')); }
+
+// The only position whose label matches, or -1 when none or several do.
+template <class Matches>
+int uniqueMatch(const std::vector<std::string>& labels, Matches matches) {
     int found = -1;
     for (size_t i = 0; i < labels.size(); ++i)
-        if (lower(StripMnemonic(labels[i])) == lower(wanted)) {
+        if (matches(labels[i])) {
             if (found >= 0) return -1;
             found = static_cast<int>(i);
         }
     return found;
+}
+
+// The position of the label among labels: exactly (after removing mnemonic
+// marks), else without regard to case when only one matches, else the one
+// label whose part before the first comma is the value; -1 otherwise.
+int findLabel(const std::vector<std::string>& labels, const std::string& value) {
+    std::string wanted = StripMnemonic(value);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i] == value || StripMnemonic(labels[i]) == wanted) return static_cast<int>(i);
+    int found = uniqueMatch(labels, [&](const std::string& label) { return lower(StripMnemonic(label)) == lower(wanted); });
+    if (found >= 0 || wanted.find(',') != std::string::npos) return found;
+    return uniqueMatch(labels, [&](const std::string& label) {
+        return label.find(',') != std::string::npos && leadingPart(StripMnemonic(label)) == wanted;
+    });
 }
 
 std::string listOf(const std::vector<std::string>& labels) {

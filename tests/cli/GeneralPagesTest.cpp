@@ -68,3 +68,15 @@ TEST_F(GeneralPagesTest, TheVIreLibraryMovesTheFormattersToMinimal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneralPagesTest, AProcessorIsPickedByItsSwitch) {
+    create();
+    ASSERT_EQ(set({"Variant Processor=--cpu=m16"}).status, 0);
+    EXPECT_EQ(get("Variant Processor"), "Variant Processor=23\n");  // "--cpu=m16,  AT90mega16", not m161..m169
+    ASSERT_EQ(set({"Variant Processor=-v3"}).status, 0);
+    EXPECT_EQ(get("Variant Processor"), "Variant Processor=3\n");
+}
+
+}  // namespace

@@ -13,7 +13,8 @@ class HostSession;
 // accepted is copied into the configuration, which then settles.
 //
 // Values: check boxes 1/0/on/off; radio groups and lists the choice's label
-// (with or without its '&', any case when that is unambiguous) or "#N" for
+// (with or without its '&', any case when that is unambiguous, or the
+// label's part before its first comma when only one label has it) or "#N" for
 // choice N counted from 0; check lists one 0 or 1 per line; edits the text
 // exactly as given, an LF becoming the CR LF a multi-line field holds.
 class OptionEditor {
