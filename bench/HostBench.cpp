@@ -16,7 +16,9 @@
 
 namespace {
 
-HostSettings settings() { return HostSettings{"C:\\Toolkit", "C:\\Projects\\bench"}; }
+HostSettings settings() {
+    return HostSettings{"C:\\Toolkit", "C:\\Projects\\bench"};
+}
 
 std::filesystem::path scratchFile(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".vkp");

@@ -14,8 +14,8 @@ std::string hex(uint32_t value) {
     return text;
 }
 
-std::string row(const char* a, const std::string& b, const std::string& c, const std::string& d,
-                const std::string& e, const std::string& f) {
+std::string row(const char* a, const std::string& b, const std::string& c, const std::string& d, const std::string& e,
+                const std::string& f) {
     char text[160];
     std::snprintf(text, sizeof text, "%-12s %-14s %9s %8s %10s  %s", a, b.c_str(), c.c_str(), d.c_str(), e.c_str(),
                   f.c_str());

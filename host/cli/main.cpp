@@ -183,7 +183,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.fallthrough();
     GlobalOptions global;
-    app.add_option("--plugin", global.plugin, "the target plug-in library (default: $VEKHOST_PLUGIN or next to vekhost)");
+    app.add_option("--plugin", global.plugin,
+                   "the target plug-in library (default: $VEKHOST_PLUGIN or next to vekhost)");
     app.add_option("--toolkit-dir", global.toolkitDir, "the value of $TOOLKIT_DIR$ (default: $TOOLKIT_DIR)");
     app.add_option("--base-dir", global.baseDir,
                    "the project directory as the tools see it (default: Z: and the project's directory)");

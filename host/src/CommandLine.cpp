@@ -5,8 +5,7 @@
 #include "host/HostRegistry.h"
 
 std::string ShellQuote(const std::string& argument) {
-    static constexpr const char* kPlain =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+    static constexpr const char* kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
     bool plain = !argument.empty();
     for (char c : argument)
         if (!std::strchr(kPlain, c) || c == '\0') plain = false;

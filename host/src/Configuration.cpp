@@ -110,20 +110,24 @@ ArgumentVariables Configuration::Variables() {
         variables.Set("TARGET_PATH", target);
         size_t dot = target.rfind('.');
         size_t slash = target.rfind('\\');
-        variables.Set("TARGET_BPATH",
-                      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? target.substr(0, dot)
-                                                                                              : target);
+        variables.Set("TARGET_BPATH", dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                          ? target.substr(0, dot)
+                                          : target);
     }
     return variables;
 }
 
-Configuration* Configuration::Active() { return activeConfiguration; }
+Configuration* Configuration::Active() {
+    return activeConfiguration;
+}
 
 Configuration::Activation::Activation(Configuration& configuration) : previous_(activeConfiguration) {
     activeConfiguration = &configuration;
 }
 
-Configuration::Activation::~Activation() { activeConfiguration = previous_; }
+Configuration::Activation::~Activation() {
+    activeConfiguration = previous_;
+}
 
 COHOption* Configuration::findOption(const COHOptionDescriptor* descriptor) {
     auto found = options_.find(descriptor);
@@ -147,9 +151,13 @@ bool Configuration::optionChanged(COHOption* option) {
     return true;
 }
 
-CString Configuration::outputBaseName() { return location_.outputBaseName; }
+CString Configuration::outputBaseName() {
+    return location_.outputBaseName;
+}
 
-CString Configuration::baseDirectory() { return location_.baseDirectory; }
+CString Configuration::baseDirectory() {
+    return location_.baseDirectory;
+}
 
 CString Configuration::targetFileName() {
     std::string text = valueText(registry_.OutputFileOption());

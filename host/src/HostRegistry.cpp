@@ -5,13 +5,17 @@
 
 #include "sdk/Option.h"
 
-void HostCategory::AddPage(const char* dialogTemplateName) { pages_.emplace_back(dialogTemplateName); }
+void HostCategory::AddPage(const char* dialogTemplateName) {
+    pages_.emplace_back(dialogTemplateName);
+}
 
 void HostCategory::AddOption(COHOptionDescriptor* descriptor) {
     entries_.push_back(Entry{descriptor, revision_, false});
 }
 
-void HostCategory::MarkGroupBoundary() { ++revision_; }
+void HostCategory::MarkGroupBoundary() {
+    ++revision_;
+}
 
 void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
     for (Entry& entry : entries_)
@@ -23,13 +27,21 @@ void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* d
     if (std::find(specials_.begin(), specials_.end(), descriptor) == specials_.end()) specials_.push_back(descriptor);
 }
 
-void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) { setSpecial(exeDir_, descriptor); }
+void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) {
+    setSpecial(exeDir_, descriptor);
+}
 
-void HostCategory::SetObjectDirOption(COHOptionDescriptor* descriptor) { setSpecial(objDir_, descriptor); }
+void HostCategory::SetObjectDirOption(COHOptionDescriptor* descriptor) {
+    setSpecial(objDir_, descriptor);
+}
 
-void HostCategory::SetListDirOption(COHOptionDescriptor* descriptor) { setSpecial(listDir_, descriptor); }
+void HostCategory::SetListDirOption(COHOptionDescriptor* descriptor) {
+    setSpecial(listDir_, descriptor);
+}
 
-void HostCategory::SetOutputFileOption(COHOptionDescriptor* descriptor) { setSpecial(outputFile_, descriptor); }
+void HostCategory::SetOutputFileOption(COHOptionDescriptor* descriptor) {
+    setSpecial(outputFile_, descriptor);
+}
 
 std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
     std::vector<COHOptionDescriptor*> all;
@@ -53,13 +65,17 @@ HostCategory* HostRegistry::category(CategoryKind kind, const char* toolName) {
     return categories_.back().get();
 }
 
-OptionCategory* HostRegistry::GeneralCategory(int) { return category(CategoryKind::General, nullptr); }
+OptionCategory* HostRegistry::GeneralCategory(int) {
+    return category(CategoryKind::General, nullptr);
+}
 
 OptionCategory* HostRegistry::LinkerCategory(const char* toolName, int) {
     return category(CategoryKind::Linker, toolName);
 }
 
-OptionCategory* HostRegistry::ToolCategory(const char* toolName, int) { return category(CategoryKind::Tool, toolName); }
+OptionCategory* HostRegistry::ToolCategory(const char* toolName, int) {
+    return category(CategoryKind::Tool, toolName);
+}
 
 OptionCategory* HostRegistry::DebuggerCategory(const char* toolName, int) {
     return category(CategoryKind::Debugger, toolName);

@@ -31,8 +31,7 @@ HostSession::HostSession(const std::string& pluginPath, HostSettings settings) :
     }
 }
 
-HostSession::HostSession(const Registration& registerOptions, HostSettings settings)
-    : settings_(std::move(settings)) {
+HostSession::HostSession(const Registration& registerOptions, HostSettings settings) : settings_(std::move(settings)) {
     installServices();
     try {
         registerOptions(registry_);
@@ -70,15 +69,19 @@ void HostSession::installServices() {
     };
 }
 
-std::vector<std::string> HostSession::TakeMessages() { return std::exchange(collected_->messages, {}); }
+std::vector<std::string> HostSession::TakeMessages() {
+    return std::exchange(collected_->messages, {});
+}
 
-std::vector<std::string> HostSession::TakeLog() { return std::exchange(collected_->log, {}); }
+std::vector<std::string> HostSession::TakeLog() {
+    return std::exchange(collected_->log, {});
+}
 
 ProjectLocation HostSession::LocationOf(const std::filesystem::path& projectFile) const {
     std::filesystem::path absolute = std::filesystem::absolute(projectFile).lexically_normal();
     ProjectLocation location;
-    location.baseDirectory = settings_.baseDirectory.empty() ? ToWindowsPath(absolute.parent_path().string())
-                                                             : settings_.baseDirectory;
+    location.baseDirectory =
+        settings_.baseDirectory.empty() ? ToWindowsPath(absolute.parent_path().string()) : settings_.baseDirectory;
     location.fileName = absolute.filename().string();
     location.outputBaseName = absolute.stem().string();
     location.toolkitDirectory = ToWindowsPath(settings_.toolkitDirectory);

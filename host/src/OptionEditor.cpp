@@ -49,7 +49,9 @@ int choiceNumber(const std::string& value) {
 
 // A label's switch: the part before its first comma ("--cpu=m16" of
 // "--cpu=m16,  AT90mega16"), which is what users of such lists type.
-std::string leadingPart(const std::string& label) { return label.substr(0, label.find(',')); }
+std::string leadingPart(const std::string& label) {
+    return label.substr(0, label.find(','));
+}
 
 // The only position whose label matches, or -1 when none or several do.
 template <class Matches>
@@ -70,7 +72,8 @@ int findLabel(const std::vector<std::string>& labels, const std::string& value) 
     std::string wanted = StripMnemonic(value);
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i] == value || StripMnemonic(labels[i]) == wanted) return static_cast<int>(i);
-    int found = uniqueMatch(labels, [&](const std::string& label) { return lower(StripMnemonic(label)) == lower(wanted); });
+    int found =
+        uniqueMatch(labels, [&](const std::string& label) { return lower(StripMnemonic(label)) == lower(wanted); });
     if (found >= 0 || wanted.find(',') != std::string::npos) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
         return label.find(',') != std::string::npos && leadingPart(StripMnemonic(label)) == wanted;
@@ -117,12 +120,14 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
     OptionPlacement placement = pages_.Place(*category, descriptor);
     switch (placement.kind) {
         case EditKind::Hidden:
-            throw HostError("option '" + name + "' has no control on any page: it follows other options and cannot be set");
+            throw HostError("option '" + name +
+                            "' has no control on any page: it follows other options and cannot be set");
         case EditKind::Other:
             throw HostError("option '" + name + "' has no control that holds a value on page " + placement.pageName);
         case EditKind::ReadOnly:
             throw HostError("option '" + name + "' is read-only on page " + placement.pageName);
-        default: break;
+        default:
+            break;
     }
 
     Configuration::Activation activation(configuration_);
@@ -163,7 +168,8 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
                     labels.push_back(item->GetWindowText());
                 }
             int number = choiceNumber(value);
-            int index = number >= 0 ? (number < static_cast<int>(buttons.size()) ? number : -1) : findLabel(labels, value);
+            int index =
+                number >= 0 ? (number < static_cast<int>(buttons.size()) ? number : -1) : findLabel(labels, value);
             if (index < 0)
                 throw HostError("option '" + name + "' has no choice \"" + oneLine(value) + "\"; the choices are " +
                                 listOf(labels));
@@ -185,8 +191,8 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
                 index = findLabel(labels, value);
             }
             if (index < 0)
-                throw HostError("option '" + name + "' offers no choice \"" + oneLine(value) + "\"; the choices it offers are " +
-                                listOf(labels));
+                throw HostError("option '" + name + "' offers no choice \"" + oneLine(value) +
+                                "\"; the choices it offers are " + listOf(labels));
             requireEnabled(control, "its list");
             control->SetCurSel(index);
             holder->OnControlCommand(control->GetDlgCtrlID(), page, configuration_);
@@ -203,8 +209,9 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
                 bool wanted = value[static_cast<size_t>(i)] == '1';
                 if (control->GetLineCheck(i) == wanted) continue;
                 if (!control->IsLineEnabled(i))
-                    throw HostError("option '" + name + "' is disabled: its line \"" + control->GetLBText(i) + "\" on page " +
-                                    placement.pageName + " is greyed out by the settings of other options");
+                    throw HostError("option '" + name + "' is disabled: its line \"" + control->GetLBText(i) +
+                                    "\" on page " + placement.pageName +
+                                    " is greyed out by the settings of other options");
                 control->SetLineCheck(i, wanted);
             }
             holder->OnControlCommand(control->GetDlgCtrlID(), page, configuration_);
@@ -216,12 +223,13 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
             session_.TakeMessages();
             if (!holder->ValidateControls(page, configuration_)) {
                 std::string message = joinMessages(session_.TakeMessages());
-                throw HostError("option '" + name + "' refused \"" + oneLine(value) + "\": " +
-                                (message.empty() ? "the plug-in gave no reason" : message));
+                throw HostError("option '" + name + "' refused \"" + oneLine(value) +
+                                "\": " + (message.empty() ? "the plug-in gave no reason" : message));
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     holder->GetOption()->CopyTo(live);
     holder.reset();

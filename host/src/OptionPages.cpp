@@ -10,14 +10,22 @@
 
 const char* EditKindName(EditKind kind) {
     switch (kind) {
-        case EditKind::Hidden: return "hidden";
-        case EditKind::Check: return "check";
-        case EditKind::Radio: return "radio";
-        case EditKind::List: return "list";
-        case EditKind::CheckList: return "check list";
-        case EditKind::Edit: return "edit";
-        case EditKind::ReadOnly: return "read-only";
-        case EditKind::Other: return "other";
+        case EditKind::Hidden:
+            return "hidden";
+        case EditKind::Check:
+            return "check";
+        case EditKind::Radio:
+            return "radio";
+        case EditKind::List:
+            return "list";
+        case EditKind::CheckList:
+            return "check list";
+        case EditKind::Edit:
+            return "edit";
+        case EditKind::ReadOnly:
+            return "read-only";
+        case EditKind::Other:
+            return "other";
     }
     return "?";
 }
@@ -32,20 +40,27 @@ std::string lower(std::string text) {
 // The order settles options that own several kinds of control.
 EditKind kindOf(ControlKind control) {
     switch (control) {
-        case ControlKind::ComboBox: return EditKind::List;
-        case ControlKind::ListBox: return EditKind::CheckList;
-        case ControlKind::RadioButton: return EditKind::Radio;
+        case ControlKind::ComboBox:
+            return EditKind::List;
+        case ControlKind::ListBox:
+            return EditKind::CheckList;
+        case ControlKind::RadioButton:
+            return EditKind::Radio;
         case ControlKind::Edit:
-        case ControlKind::MultiLineEdit: return EditKind::Edit;
-        case ControlKind::ReadOnlyEdit: return EditKind::ReadOnly;
-        case ControlKind::CheckBox: return EditKind::Check;
-        default: return EditKind::Other;
+        case ControlKind::MultiLineEdit:
+            return EditKind::Edit;
+        case ControlKind::ReadOnlyEdit:
+            return EditKind::ReadOnly;
+        case ControlKind::CheckBox:
+            return EditKind::Check;
+        default:
+            return EditKind::Other;
     }
 }
 
 int rank(EditKind kind) {
-    constexpr EditKind order[] = {EditKind::List, EditKind::CheckList, EditKind::Radio, EditKind::Edit,
-                                  EditKind::ReadOnly, EditKind::Check, EditKind::Other};
+    constexpr EditKind order[] = {EditKind::List,     EditKind::CheckList, EditKind::Radio, EditKind::Edit,
+                                  EditKind::ReadOnly, EditKind::Check,     EditKind::Other};
     return static_cast<int>(std::find(std::begin(order), std::end(order), kind) - std::begin(order));
 }
 }  // namespace

@@ -49,14 +49,18 @@ std::vector<std::string> allChoices(COHOptionDescriptor& descriptor, Configurati
 
 // selected: the stored selection's position, which may name a choice the
 // combo box does not offer.
-std::vector<std::string> comboLines(const DialogItem& combo, const std::vector<std::string>& choices,
-                                    int selected) {
+std::vector<std::string> comboLines(const DialogItem& combo, const std::vector<std::string>& choices, int selected) {
     std::vector<std::string> lines;
     for (size_t i = 0; i < choices.size(); ++i) {
         bool offered = combo.FindStringExact(choices[i]) >= 0;
         bool chosen = static_cast<int>(i) == selected;
-        lines.push_back(std::string(chosen ? "  * " : offered ? "    " : "  - ") + choices[i] +
-                        (offered ? "" : chosen ? "  (selected, unavailable)" : "  (unavailable)"));
+        lines.push_back(std::string(chosen    ? "  * "
+                                    : offered ? "    "
+                                              : "  - ") +
+                        choices[i] +
+                        (offered  ? ""
+                         : chosen ? "  (selected, unavailable)"
+                                  : "  (unavailable)"));
     }
     return lines;
 }
@@ -85,7 +89,7 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
     // each holder writes and enables its own controls.
     std::vector<std::unique_ptr<COHOptionValueHolder>> holders;
     std::vector<std::pair<int, std::string>> valueControls;  // control id, option name
-    std::map<int, std::vector<std::string>> choicesOfCombo;   // with --items: every choice of a list
+    std::map<int, std::vector<std::string>> choicesOfCombo;  // with --items: every choice of a list
     std::map<int, int> selectionOfCombo;
     for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
         if (page.category->IsRetired(descriptor)) continue;
@@ -122,10 +126,18 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
         std::string line;
         std::vector<std::string> below;
         switch (item.Kind()) {
-            case ControlKind::GroupBox: line = "-- " + text + " --"; break;
-            case ControlKind::Label: line = text; break;
-            case ControlKind::CheckBox: line = std::string(item.GetCheck() ? "[x] " : "[ ] ") + text; break;
-            case ControlKind::RadioButton: line = std::string(item.GetCheck() ? "(o) " : "( ) ") + text; break;
+            case ControlKind::GroupBox:
+                line = "-- " + text + " --";
+                break;
+            case ControlKind::Label:
+                line = text;
+                break;
+            case ControlKind::CheckBox:
+                line = std::string(item.GetCheck() ? "[x] " : "[ ] ") + text;
+                break;
+            case ControlKind::RadioButton:
+                line = std::string(item.GetCheck() ? "(o) " : "( ) ") + text;
+                break;
             case ControlKind::ComboBox: {
                 int selected = item.GetCurSel();
                 line = "[" + (selected >= 0 ? item.GetLBText(selected) : std::string()) + " v]";
@@ -147,13 +159,18 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
                                     (item.IsLineEnabled(i) ? "" : "  (disabled)"));
                 break;
             case ControlKind::Edit:
-            case ControlKind::ReadOnlyEdit: line = "[" + item.GetWindowText() + "]"; break;
+            case ControlKind::ReadOnlyEdit:
+                line = "[" + item.GetWindowText() + "]";
+                break;
             case ControlKind::MultiLineEdit:
                 line = "[multi-line]";
                 for (const std::string& row : fieldLines(item.GetWindowText())) below.push_back("  | " + row);
                 break;
-            case ControlKind::Button: line = "<" + text + ">"; break;
-            case ControlKind::TabControl: continue;
+            case ControlKind::Button:
+                line = "<" + text + ">";
+                break;
+            case ControlKind::TabControl:
+                continue;
         }
         for (const auto& [id, option] : valueControls)
             if (id == item.GetDlgCtrlID()) {

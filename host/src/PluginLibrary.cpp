@@ -18,9 +18,8 @@ PluginLibrary::PluginLibrary(const std::string& path) : path_(path) {
     version_ = reinterpret_cast<VekInterfaceVersionFn>(symbol("VekInterfaceVersion"));
     int32_t version = version_();
     if (version != kVekInterfaceVersion)
-        throw HostError("the target plug-in '" + path + "' implements interface generation " +
-                        std::to_string(version) + "; this host speaks generation " +
-                        std::to_string(kVekInterfaceVersion));
+        throw HostError("the target plug-in '" + path + "' implements interface generation " + std::to_string(version) +
+                        "; this host speaks generation " + std::to_string(kVekInterfaceVersion));
     create_ = reinterpret_cast<CreateVekDLLFn>(symbol("CreateVekDLL"));
     supportsContextHelp_ = reinterpret_cast<SupportsContextHelpFn>(symbol("SupportsContextHelp"));
     getHelpId_ = reinterpret_cast<GetHelpIdFn>(symbol("GetHelpId"));

@@ -49,11 +49,20 @@ std::string escapeAttribute(const char* text) {
     std::string escaped;
     for (const char* c = text; *c; ++c) {
         switch (*c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += *c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += *c;
         }
     }
     return escaped;
@@ -70,7 +79,9 @@ Project::Project(HostSession& session, const std::filesystem::path& file)
 
 Project::~Project() = default;
 
-std::string Project::where() const { return file_.string(); }
+std::string Project::where() const {
+    return file_.string();
+}
 
 std::unique_ptr<Project> Project::Create(HostSession& session, const std::filesystem::path& file) {
     std::unique_ptr<Project> project(new Project(session, file));
@@ -83,7 +94,8 @@ std::unique_ptr<Project> Project::Create(HostSession& session, const std::filesy
 
 std::unique_ptr<Project> Project::Load(HostSession& session, const std::filesystem::path& file) {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) throw HostError("cannot read project '" + file.string() + "': it is a directory");
+    if (std::filesystem::is_directory(file, error))
+        throw HostError("cannot read project '" + file.string() + "': it is a directory");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw HostError("cannot read project '" + file.string() + "': " + std::strerror(errno));
     std::ostringstream bytes;
@@ -166,7 +178,8 @@ void Project::readConfiguration(pugi::xml_node element, Configuration& configura
     for (pugi::xml_node settings : element.children(kSettings)) {
         for (pugi::xml_node node : settings.children(kOption)) {
             if (!node.child(kName))
-                throw HostError(where() + ": configuration '" + configuration.Name() + "': an <option> without a <name>");
+                throw HostError(where() + ": configuration '" + configuration.Name() +
+                                "': an <option> without a <name>");
             std::string name = node.child(kName).text().get();
             auto found = descriptorsByName_.find(name);
             if (found == descriptorsByName_.end()) continue;  // not ours to read; kept as it is

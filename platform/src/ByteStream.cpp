@@ -2,7 +2,9 @@
 
 #include "platform/MessageException.h"
 
-void CGuByteStream::Write8(uint8_t value) { bytes_.push_back(value); }
+void CGuByteStream::Write8(uint8_t value) {
+    bytes_.push_back(value);
+}
 
 void CGuByteStream::Write16(uint16_t value) {
     Write8(static_cast<uint8_t>(value >> 8));
@@ -22,14 +24,16 @@ void CGuByteStream::WriteString(const CString& text) {
 const uint8_t* CGuByteStream::take(size_t count, const char* what) {
     if (count > Remaining())
         throw CGiMessageException("byte stream ends early: " + std::string(what) + " needs " + std::to_string(count) +
-                                  " bytes at offset " + std::to_string(position_) + ", " +
-                                  std::to_string(Remaining()) + " left");
+                                  " bytes at offset " + std::to_string(position_) + ", " + std::to_string(Remaining()) +
+                                  " left");
     const uint8_t* data = bytes_.data() + position_;
     position_ += count;
     return data;
 }
 
-uint8_t CGuByteStream::Read8() { return *take(1, "a byte"); }
+uint8_t CGuByteStream::Read8() {
+    return *take(1, "a byte");
+}
 
 uint16_t CGuByteStream::Read16() {
     const uint8_t* p = take(2, "a 16-bit number");

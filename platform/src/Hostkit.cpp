@@ -13,9 +13,13 @@ HostServices& GetHostServices() {
     return services;
 }
 
-std::wstring HkM2U(const std::string& narrow) { return platform::Utf8ToWide(narrow); }
+std::wstring HkM2U(const std::string& narrow) {
+    return platform::Utf8ToWide(narrow);
+}
 
-std::string HkU2M(const std::wstring& wide) { return platform::WideToUtf8(wide); }
+std::string HkU2M(const std::wstring& wide) {
+    return platform::WideToUtf8(wide);
+}
 
 HMODULE HkDynamicCmdModule(unsigned id) {
     const auto& lookup = GetHostServices().dynamicModule;
@@ -33,13 +37,21 @@ void HkExpandSingleArgVars(const CString& text, bool, CString& expanded) {
     expanded = expand ? CString(expand(text.str())) : text;
 }
 
-bool HkConversionDetected() { return conversionDetected; }
+bool HkConversionDetected() {
+    return conversionDetected;
+}
 
-void HkResetConversionDetected() { conversionDetected = false; }
+void HkResetConversionDetected() {
+    conversionDetected = false;
+}
 
-HMODULE HkGetResourceModuleHandle() { return resourceModule; }
+HMODULE HkGetResourceModuleHandle() {
+    return resourceModule;
+}
 
-void HkSetResourceModuleHandle(HMODULE module) { resourceModule = module; }
+void HkSetResourceModuleHandle(HMODULE module) {
+    resourceModule = module;
+}
 
 HkFileDialog::HkFileDialog(bool openDialog, const CString& defaultExtension, const CString& fileName, unsigned flags,
                            const CString& filter, void*)

@@ -79,7 +79,9 @@ DialogItem* PageWindow::GetDlgItem(int id) {
     return nullptr;
 }
 
-const DialogItem* PageWindow::GetDlgItem(int id) const { return const_cast<PageWindow*>(this)->GetDlgItem(id); }
+const DialogItem* PageWindow::GetDlgItem(int id) const {
+    return const_cast<PageWindow*>(this)->GetDlgItem(id);
+}
 
 void PageWindow::CheckDlgButton(int id, int state) {
     if (DialogItem* item = GetDlgItem(id)) item->SetCheck(state);

@@ -39,9 +39,13 @@ void Add(HMODULE module) {
         chain().insert(chain().begin(), module);
 }
 
-void Remove(HMODULE module) { std::erase(chain(), module); }
+void Remove(HMODULE module) {
+    std::erase(chain(), module);
+}
 
-std::vector<HMODULE> Modules() { return chain(); }
+std::vector<HMODULE> Modules() {
+    return chain();
+}
 
 const std::string* FindString(unsigned id) {
     for (HMODULE module : chain())

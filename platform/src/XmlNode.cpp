@@ -7,13 +7,21 @@
 
 #include "platform/MessageException.h"
 
-void QvXmlNode::AddValue(const char* key, const CString& value) { AddValue(key, value.GetString()); }
+void QvXmlNode::AddValue(const char* key, const CString& value) {
+    AddValue(key, value.GetString());
+}
 
-void QvXmlNode::AddValue(const char* key, const char* value) { node_.append_child(key).text().set(value); }
+void QvXmlNode::AddValue(const char* key, const char* value) {
+    node_.append_child(key).text().set(value);
+}
 
-void QvXmlNode::AddValue(const char* key, int value) { AddValue(key, std::to_string(value).c_str()); }
+void QvXmlNode::AddValue(const char* key, int value) {
+    AddValue(key, std::to_string(value).c_str());
+}
 
-void QvXmlNode::AddValue(const char* key, unsigned value) { AddValue(key, std::to_string(value).c_str()); }
+void QvXmlNode::AddValue(const char* key, unsigned value) {
+    AddValue(key, std::to_string(value).c_str());
+}
 
 bool QvXmlNode::GetValue(const char* key, CString& value) const {
     pugi::xml_node child = node_.child(key);

@@ -23,13 +23,13 @@ void Check::defaultBehavior::generateArgs(const unsigned char* value, std::span<
 
 Check::Check(const char* name, int version, int controlId, ArgSpec argsChecked, unsigned char defaultValue,
              Behavior* behaviour)
-    : Check(name, version, std::vector<int>{controlId}, ArgSpec(), std::move(argsChecked), defaultValue,
-            defaultValue, behaviour) {}
+    : Check(name, version, std::vector<int>{controlId}, ArgSpec(), std::move(argsChecked), defaultValue, defaultValue,
+            behaviour) {}
 
 Check::Check(const char* name, int version, int controlId, ArgSpec argsChecked, unsigned char releaseDefault,
              unsigned char debugDefault, Behavior* behaviour)
-    : Check(name, version, std::vector<int>{controlId}, ArgSpec(), std::move(argsChecked), releaseDefault,
-            debugDefault, behaviour) {}
+    : Check(name, version, std::vector<int>{controlId}, ArgSpec(), std::move(argsChecked), releaseDefault, debugDefault,
+            behaviour) {}
 
 Check::Check(const char* name, int version, int controlId, ArgSpec argsUnchecked, ArgSpec argsChecked,
              unsigned char releaseDefault, unsigned char debugDefault, Behavior* behaviour)
@@ -49,8 +49,8 @@ void Radio::defaultBehavior::generateArgs(const MultiState<unsigned char>* value
 
 Radio::Radio(const char* name, int version, int choiceCount, std::vector<int> controlIds, std::vector<ArgSpec> args,
              unsigned char releaseDefault, unsigned char debugDefault, Behavior* behaviour)
-    : DHolder(new COHRadioDescriptor(name, version, choiceCount, std::move(controlIds), std::move(args),
-                                     releaseDefault, debugDefault, orDefault<defaultBehavior>(behaviour))) {}
+    : DHolder(new COHRadioDescriptor(name, version, choiceCount, std::move(controlIds), std::move(args), releaseDefault,
+                                     debugDefault, orDefault<defaultBehavior>(behaviour))) {}
 
 void List::defaultBehavior::generateArgs(const MultiState<unsigned int>*, std::span<const ArgSpec> args,
                                          ArgumentList& arguments, OptionContext&) {
@@ -78,8 +78,8 @@ CheckList::CheckList(const char* name, int version, std::vector<int> controlIds,
     : DHolder(new COHCheckListDescriptor(name, version, std::move(controlIds), std::move(items),
                                          orDefault<defaultBehavior>(behaviour))) {}
 
-void Edit::defaultBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args,
-                                         ArgumentList& arguments, OptionContext&) {
+void Edit::defaultBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
+                                         OptionContext&) {
     if (!args.empty()) args[0].Emit(arguments, *value);
 }
 
@@ -94,21 +94,19 @@ Edit::Edit(const char* name, int version, int editId, int labelId, ArgSpec args,
            std::move(debugDefault), behaviour) {}
 
 EditB::EditB(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
-             CString debugDefault, bool openDialog, CString defaultExtension, unsigned dialogFlags,
-             CString fileFilter, Behavior* behaviour)
-    : Edit(new COHEditBDescriptor(name, version, std::move(controlIds), std::move(args), std::move(releaseDefault),
-                                  std::move(debugDefault),
-                                  FileDialogSettings{openDialog, std::move(defaultExtension), dialogFlags,
-                                                     std::move(fileFilter)},
-                                  orDefault<defaultBehavior>(behaviour))) {}
+             CString debugDefault, bool openDialog, CString defaultExtension, unsigned dialogFlags, CString fileFilter,
+             Behavior* behaviour)
+    : Edit(new COHEditBDescriptor(
+          name, version, std::move(controlIds), std::move(args), std::move(releaseDefault), std::move(debugDefault),
+          FileDialogSettings{openDialog, std::move(defaultExtension), dialogFlags, std::move(fileFilter)},
+          orDefault<defaultBehavior>(behaviour))) {}
 
-EditButton::EditButton(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
-                       CString releaseDefault, CString debugDefault, bool openDialog, CString defaultExtension,
-                       unsigned dialogFlags, CString fileFilter, Behavior* behaviour)
-    : Edit(new COHEditButtonDescriptor(name, version, std::move(controlIds), std::move(args),
-                                       std::move(releaseDefault), std::move(debugDefault),
-                                       FileDialogSettings{openDialog, std::move(defaultExtension), dialogFlags,
-                                                          std::move(fileFilter)},
-                                       orDefault<defaultBehavior>(behaviour))) {}
+EditButton::EditButton(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
+                       CString debugDefault, bool openDialog, CString defaultExtension, unsigned dialogFlags,
+                       CString fileFilter, Behavior* behaviour)
+    : Edit(new COHEditButtonDescriptor(
+          name, version, std::move(controlIds), std::move(args), std::move(releaseDefault), std::move(debugDefault),
+          FileDialogSettings{openDialog, std::move(defaultExtension), dialogFlags, std::move(fileFilter)},
+          orDefault<defaultBehavior>(behaviour))) {}
 
 }  // namespace COHConf

@@ -75,13 +75,13 @@ public:
     using Behavior = behavior<MultiState<unsigned int>>;
     class defaultBehavior : public Behavior {
     public:
-        void generateArgs(const MultiState<unsigned int>* value, std::span<const ArgSpec> args,
-                          ArgumentList& arguments, OptionContext& context) override;
+        void generateArgs(const MultiState<unsigned int>* value, std::span<const ArgSpec> args, ArgumentList& arguments,
+                          OptionContext& context) override;
     };
 
     // The defaults are item ids.
-    List(const char* name, int version, std::vector<int> controlIds, std::vector<ListItem> items,
-         int releaseDefaultId, int debugDefaultId, Behavior* behaviour);
+    List(const char* name, int version, std::vector<int> controlIds, std::vector<ListItem> items, int releaseDefaultId,
+         int debugDefaultId, Behavior* behaviour);
 
     // The id of the selected item (-1 when it has none).
     int selectedId(OptionContext& context) const { return descriptor()->IdAt(value(context).selected); }

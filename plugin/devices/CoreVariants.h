@@ -12,19 +12,19 @@ namespace devices {
 // understand. Every device record starts from one of them, and the generic
 // processor choices consist of nothing else.
 struct CoreVariant {
-  std::uint32_t flags;  // added to the record's flags
-  std::uint32_t codeSize;
-  std::uint32_t dataEnd;
-  std::uint32_t nearDataMax;
-  std::uint32_t dataMax;
-  std::int32_t dataPointerSize;
-  std::uint32_t maxDataPointerSize;
-  std::uint32_t codePointerSize;
-  std::uint32_t codeAddressBits;
-  std::uint8_t codePageMask;
-  std::uint32_t codeWordMax;
-  std::uint32_t ioSpaceMask;
-  std::string_view processorLabel;  // the generic choice's text on the target page
+    std::uint32_t flags;  // added to the record's flags
+    std::uint32_t codeSize;
+    std::uint32_t dataEnd;
+    std::uint32_t nearDataMax;
+    std::uint32_t dataMax;
+    std::int32_t dataPointerSize;
+    std::uint32_t maxDataPointerSize;
+    std::uint32_t codePointerSize;
+    std::uint32_t codeAddressBits;
+    std::uint8_t codePageMask;
+    std::uint32_t codeWordMax;
+    std::uint32_t ioSpaceMask;
+    std::string_view processorLabel;  // the generic choice's text on the target page
 };
 
 // clang-format off
@@ -50,7 +50,7 @@ inline constexpr std::array<CoreVariant, 7> kCoreVariants{{
 // The variant a number selects: 1 to 6 select themselves, anything else
 // variant 0, so a corrupt or unknown number still yields a usable record.
 constexpr int NormalisedCoreVariant(int variant) {
-  return variant >= 1 && variant < static_cast<int>(kCoreVariants.size()) ? variant : 0;
+    return variant >= 1 && variant < static_cast<int>(kCoreVariants.size()) ? variant : 0;
 }
 
 // Adds the variant's flags to the record, sets the variant's fields and

@@ -20,32 +20,30 @@ constexpr std::uint32_t kRamStartClassic = 0x60;
 }  // namespace
 
 void FinaliseRecord(DeviceRecord& record) {
-  const bool appBoot = record.hasFlag(DeviceFlag::AppBootLayout);
-  if (appBoot) record.codeSize = record.appSectionSize + record.bootSectionSize;
+    const bool appBoot = record.hasFlag(DeviceFlag::AppBootLayout);
+    if (appBoot) record.codeSize = record.appSectionSize + record.bootSectionSize;
 
-  const std::uint32_t span =
-      record.hasFlag(DeviceFlag::DataAddress24Bit) ? kDataSpan24Bit : kDataSpan16Bit;
-  const std::uint32_t classicRamStart =
-      record.hasFlag(DeviceFlag::NoIoArea) ? kRamStartNoIoArea : kRamStartClassic;
+    const std::uint32_t span = record.hasFlag(DeviceFlag::DataAddress24Bit) ? kDataSpan24Bit : kDataSpan16Bit;
+    const std::uint32_t classicRamStart = record.hasFlag(DeviceFlag::NoIoArea) ? kRamStartNoIoArea : kRamStartClassic;
 
-  if (!record.hasFlag(DeviceFlag::InternalDataOnly)) {
-    // An external bus can fill the whole data space with RAM.
-    record.dataSpaceTop = span;
-    record.ramSize = span - (appBoot ? kRamStartAppBoot : classicRamStart);
-  } else if (appBoot) {
-    record.dataSpaceTop = record.dataEnd;
-    record.ramSize = record.dataEnd - kRamStartAppBoot;
-  } else if (record.hasFlag(DeviceFlag::ReducedCore)) {
-    // The reduced core maps flash into the data space, so its space stays open
-    // although RAM ends at dataEnd.
-    record.dataSpaceTop = span;
-    record.ramSize = record.dataEnd - kRamStartReducedCore;
-  } else {
-    record.dataSpaceTop = record.dataEnd;
-    record.ramSize = record.dataEnd - classicRamStart;
-  }
+    if (!record.hasFlag(DeviceFlag::InternalDataOnly)) {
+        // An external bus can fill the whole data space with RAM.
+        record.dataSpaceTop = span;
+        record.ramSize = span - (appBoot ? kRamStartAppBoot : classicRamStart);
+    } else if (appBoot) {
+        record.dataSpaceTop = record.dataEnd;
+        record.ramSize = record.dataEnd - kRamStartAppBoot;
+    } else if (record.hasFlag(DeviceFlag::ReducedCore)) {
+        // The reduced core maps flash into the data space, so its space stays open
+        // although RAM ends at dataEnd.
+        record.dataSpaceTop = span;
+        record.ramSize = record.dataEnd - kRamStartReducedCore;
+    } else {
+        record.dataSpaceTop = record.dataEnd;
+        record.ramSize = record.dataEnd - classicRamStart;
+    }
 
-  record.lastDataAddress = record.dataEnd == 0 ? 0 : record.dataEnd - 1;
+    record.lastDataAddress = record.dataEnd == 0 ? 0 : record.dataEnd - 1;
 }
 
 }  // namespace devices

@@ -18,16 +18,16 @@ constexpr DeviceRow kDeviceRows[] = {
 static_assert(std::size(kDeviceRows) == 213, "the table knows 213 parts");
 
 const DeviceRecord& AllDefaultRecord() {
-  static const DeviceRecord record;
-  return record;
+    static const DeviceRecord record;
+    return record;
 }
 
 DeviceTable BuildDeviceTable() {
-  DeviceTable table;
-  for (const DeviceRow& row : kDeviceRows) {
-    table.insert(std::string(row.key), MakeDeviceRecord(row));
-  }
-  return table;
+    DeviceTable table;
+    for (const DeviceRow& row : kDeviceRows) {
+        table.insert(std::string(row.key), MakeDeviceRecord(row));
+    }
+    return table;
 }
 
 // Builds the table while the library loads, so that the first lookup from a
@@ -38,27 +38,31 @@ DeviceTable BuildDeviceTable() {
 }  // namespace
 
 const DeviceTable& DeviceTable::instance() {
-  static const DeviceTable table = BuildDeviceTable();
-  return table;
+    static const DeviceTable table = BuildDeviceTable();
+    return table;
 }
 
-const DeviceRecord& DeviceTable::find(std::string_view key) { return instance().lookup(key); }
+const DeviceRecord& DeviceTable::find(std::string_view key) {
+    return instance().lookup(key);
+}
 
-const std::vector<std::string>& DeviceTable::keys() { return instance().orderedKeys(); }
+const std::vector<std::string>& DeviceTable::keys() {
+    return instance().orderedKeys();
+}
 
 void DeviceTable::insert(std::string key, DeviceRecord record) {
-  const auto found = records_.find(key);
-  if (found != records_.end()) {
-    found->second = std::move(record);
-    return;
-  }
-  order_.push_back(key);
-  records_.emplace(std::move(key), std::move(record));
+    const auto found = records_.find(key);
+    if (found != records_.end()) {
+        found->second = std::move(record);
+        return;
+    }
+    order_.push_back(key);
+    records_.emplace(std::move(key), std::move(record));
 }
 
 const DeviceRecord& DeviceTable::lookup(std::string_view key) const {
-  const auto found = records_.find(key);
-  return found == records_.end() ? AllDefaultRecord() : found->second;
+    const auto found = records_.find(key);
+    return found == records_.end() ? AllDefaultRecord() : found->second;
 }
 
 }  // namespace devices

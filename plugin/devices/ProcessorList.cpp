@@ -53,34 +53,37 @@ constexpr std::array<ProcessorItem, 35> kProcessorItems{{
 // The generic choices are exactly the codes below the first part, each the
 // core variant of its number; every other choice names a part.
 static_assert(std::ranges::all_of(kProcessorItems, [](const ProcessorItem& item) {
-  return (item.code < kFirstNamedProcessorCode) == item.key.empty();
+    return (item.code < kFirstNamedProcessorCode) == item.key.empty();
 }));
 
 // Codes are item ids: each is used once.
 static_assert([] {
-  std::array<int, 36> uses{};
-  for (const ProcessorItem& item : kProcessorItems) {
-    if (item.code < 0 || item.code >= static_cast<int>(uses.size()) || ++uses[static_cast<std::size_t>(item.code)] > 1)
-      return false;
-  }
-  return true;
+    std::array<int, 36> uses{};
+    for (const ProcessorItem& item : kProcessorItems) {
+        if (item.code < 0 || item.code >= static_cast<int>(uses.size()) ||
+            ++uses[static_cast<std::size_t>(item.code)] > 1)
+            return false;
+    }
+    return true;
 }());
 
 static_assert([] {
-  for (const ProcessorItem& item : kProcessorItems) {
-    if (item.code == kFpslicProcessorCode) return item.key == "at94k";
-  }
-  return false;
+    for (const ProcessorItem& item : kProcessorItems) {
+        if (item.code == kFpslicProcessorCode) return item.key == "at94k";
+    }
+    return false;
 }());
 
 }  // namespace
 
-std::span<const ProcessorItem> ProcessorList() { return kProcessorItems; }
+std::span<const ProcessorItem> ProcessorList() {
+    return kProcessorItems;
+}
 
 const ProcessorItem* FindProcessor(int code) {
-  const auto found =
-      std::ranges::find_if(kProcessorItems, [code](const ProcessorItem& item) { return item.code == code; });
-  return found == kProcessorItems.end() ? nullptr : &*found;
+    const auto found =
+        std::ranges::find_if(kProcessorItems, [code](const ProcessorItem& item) { return item.code == code; });
+    return found == kProcessorItems.end() ? nullptr : &*found;
 }
 
 }  // namespace devices

@@ -9,11 +9,11 @@ namespace devices {
 // item's id, by which every behaviour tells the choices apart: codes 0 to 6
 // are the generic core variants "-v0".."-v6", codes from 7 on name a part.
 struct ProcessorItem {
-  std::string_view label;     // as shown in the drop-down list
-  std::string_view argument;  // the tools' switch for the choice
-  int code;
-  std::string_view key;  // DeviceTable key of the part; empty for a generic choice
-  int bitVectorLength;   // carried with the item; nothing reads it
+    std::string_view label;     // as shown in the drop-down list
+    std::string_view argument;  // the tools' switch for the choice
+    int code;
+    std::string_view key;  // DeviceTable key of the part; empty for a generic choice
+    int bitVectorLength;   // carried with the item; nothing reads it
 };
 
 inline constexpr int kFirstNamedProcessorCode = 7;

@@ -10,15 +10,21 @@ namespace {
 CVekAvr* currentTarget = nullptr;
 }  // namespace
 
-CVekAvr* CurrentTarget() { return currentTarget; }
+CVekAvr* CurrentTarget() {
+    return currentTarget;
+}
 
-void SetCurrentTarget(CVekAvr* target) { currentTarget = target; }
+void SetCurrentTarget(CVekAvr* target) {
+    currentTarget = target;
+}
 
 void ForgetCurrentTarget(const CVekAvr* destroyed) {
     if (currentTarget == destroyed) currentTarget = nullptr;
 }
 
-VEK_EXPORT int32_t VekInterfaceVersion() { return 7; }
+VEK_EXPORT int32_t VekInterfaceVersion() {
+    return 7;
+}
 
 // Every call makes a new object and records it as current; the caller owns it.
 VEK_EXPORT VekBase* CreateVekDLL() {
@@ -27,10 +33,16 @@ VEK_EXPORT VekBase* CreateVekDLL() {
     return target;
 }
 
-VEK_EXPORT bool SupportsContextHelp() { return currentTarget ? currentTarget->SupportsContextHelp() : false; }
+VEK_EXPORT bool SupportsContextHelp() {
+    return currentTarget ? currentTarget->SupportsContextHelp() : false;
+}
 
-VEK_EXPORT int32_t GetHelpId(int32_t topic) { return currentTarget ? currentTarget->GetHelpId(topic) : 0; }
+VEK_EXPORT int32_t GetHelpId(int32_t topic) {
+    return currentTarget ? currentTarget->GetHelpId(topic) : 0;
+}
 
 // Process attach: join the plug-in's resources to the resource chain, as an
 // extension library does, once the static objects are built.
-__attribute__((constructor)) static void AttachPlugin() { AttachPluginResources(); }
+__attribute__((constructor)) static void AttachPlugin() {
+    AttachPluginResources();
+}

@@ -33,13 +33,21 @@ constexpr ToolRow kTools[] = {
 
 }  // namespace
 
-CString CVekAvr::GetTargetName() { return "AVR"; }
+CString CVekAvr::GetTargetName() {
+    return "AVR";
+}
 
-CString CVekAvr::GetLinkerName() { return toolnames::kLinker; }
+CString CVekAvr::GetLinkerName() {
+    return toolnames::kLinker;
+}
 
-CString CVekAvr::GetDebuggerName() { return toolnames::kDebugger; }
+CString CVekAvr::GetDebuggerName() {
+    return toolnames::kDebugger;
+}
 
-CString CVekAvr::GetHelpFile() { return "tsavr.hlp"; }
+CString CVekAvr::GetHelpFile() {
+    return "tsavr.hlp";
+}
 
 void CVekAvr::GetExtensionMap(CList<ExtensionMapEntry>& map) {
     for (const ExtensionRow& row : kExtensionMap) map.AddTail(ExtensionMapEntry{row.input, row.output, row.tool});
@@ -49,10 +57,16 @@ void CVekAvr::GetTools(CList<ToolEntry>& tools) {
     for (const ToolRow& row : kTools) tools.AddTail(ToolEntry{row.name, row.executable, row.id, row.flags});
 }
 
-int32_t CVekAvr::QueryFlag(void*) { return 1; }
+int32_t CVekAvr::QueryFlag(void*) {
+    return 1;
+}
 
-int16_t CVekAvr::QueryWord() { return 1; }
+int16_t CVekAvr::QueryWord() {
+    return 1;
+}
 
 // The help exports forward to the current object; they must never reach one
 // that is gone.
-CVekAvr::~CVekAvr() { ForgetCurrentTarget(this); }
+CVekAvr::~CVekAvr() {
+    ForgetCurrentTarget(this);
+}

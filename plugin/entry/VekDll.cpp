@@ -2,7 +2,9 @@
 
 #include "tools/Registration.h"
 
-CString vekdll::GetVersion() { return "1.00"; }
+CString vekdll::GetVersion() {
+    return "1.00";
+}
 
 // The order is fixed: the linker's library options must exist before the
 // compiler and assembler read the general options through them.
@@ -15,6 +17,10 @@ OptionRegistry* vekdll::RegisterOptions(OptionRegistry* registry) {
     return registry;
 }
 
-bool vekdll::SupportsContextHelp() { return false; }
+bool vekdll::SupportsContextHelp() {
+    return false;
+}
 
-int32_t vekdll::GetHelpId(int32_t) { return 0; }
+int32_t vekdll::GetHelpId(int32_t) {
+    return 0;
+}

@@ -33,7 +33,9 @@ void COHCheckOption::WriteStream(CGuByteStream& stream) const {
     stream.Write8(value);
 }
 
-void COHCheckOption::SaveValue(QvXmlNode node) const { node.AddValue("state", static_cast<int>(value)); }
+void COHCheckOption::SaveValue(QvXmlNode node) const {
+    node.AddValue("state", static_cast<int>(value));
+}
 
 void COHCheckValueHolder::UpdateControls(PageWindow& page, OptionContext& context) {
     if (DialogItem* box = Control(page)) box->SetCheck(working().value ? 1 : 0);

@@ -11,7 +11,8 @@ namespace {
 
 CheckListState defaults(const std::vector<COHConf::CheckListItem>& items, bool debug) {
     CheckListState state(items.size());
-    for (size_t i = 0; i < items.size(); ++i) state.checked[i] = debug ? items[i].debugDefault : items[i].releaseDefault;
+    for (size_t i = 0; i < items.size(); ++i)
+        state.checked[i] = debug ? items[i].debugDefault : items[i].releaseDefault;
     return state;
 }
 
@@ -89,8 +90,10 @@ COHCheckListValueHolder::COHCheckListValueHolder(COHCheckListOption& option, Opt
     : holderBase(option, context), shown_(option.value) {
     // Differ from the value from the start, so that the first update writes
     // the controls.
-    if (!shown_.enabled.empty()) shown_.enabled[0] ^= 1;
-    else shown_.enabled.push_back(0);
+    if (!shown_.enabled.empty())
+        shown_.enabled[0] ^= 1;
+    else
+        shown_.enabled.push_back(0);
 }
 
 bool COHCheckListValueHolder::AttachControl(int controlId, PageWindow& page) {

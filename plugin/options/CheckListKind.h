@@ -14,7 +14,7 @@ using CheckListState = COHConf::MultiCheckState<unsigned int>;
 // A list box with a check box in front of every item; each item has a
 // template for either state.
 class COHCheckListDescriptor : public COHOptionDescriptorBase3<COHCheckListDescriptor, COHCheckListOption,
-                                                                COHCheckListValueHolder, CheckListState> {
+                                                               COHCheckListValueHolder, CheckListState> {
 public:
     COHCheckListDescriptor(const char* name, int version, std::vector<int> controlIds,
                            std::vector<COHConf::CheckListItem> items, Behavior* behaviour);

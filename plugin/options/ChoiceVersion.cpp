@@ -2,15 +2,17 @@
 
 #include <string>
 
-#include "platform/MessageException.h"
 #include "options/OptionMessages.h"
+#include "platform/MessageException.h"
 
 void ChoiceVersion::Write(CGuByteStream& stream) const {
     stream.Write8(1);
     stream.Write32(current_);
 }
 
-void ChoiceVersion::Write(QvXmlNode node) const { node.AddValue("version", current_); }
+void ChoiceVersion::Write(QvXmlNode node) const {
+    node.AddValue("version", current_);
+}
 
 void ChoiceVersion::Read(CGuByteStream& stream, bool present, const CString& optionName) {
     if (!present) {

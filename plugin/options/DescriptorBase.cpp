@@ -15,7 +15,9 @@ bool COHOptionDescriptorBase::OwnsControl(int controlId) const {
     return std::find(controlIds_.begin(), controlIds_.end(), controlId) != controlIds_.end();
 }
 
-void COHOptionDescriptorBase::WriteStreamHeader(CGuByteStream& stream) const { stream.Write8(1); }
+void COHOptionDescriptorBase::WriteStreamHeader(CGuByteStream& stream) const {
+    stream.Write8(1);
+}
 
 void COHOptionDescriptorBase::ReadStreamHeader(CGuByteStream& stream, bool present) {
     if (!present) return;
@@ -25,7 +27,6 @@ void COHOptionDescriptorBase::ReadStreamHeader(CGuByteStream& stream, bool prese
                                   std::to_string(format) + " for '" + GetName().str() + "'");
 }
 
-void COHOptionValueHolderBase::EnableControls(PageWindow& page, const std::vector<int>& ids, bool enable,
-                                              size_t from) {
+void COHOptionValueHolderBase::EnableControls(PageWindow& page, const std::vector<int>& ids, bool enable, size_t from) {
     for (size_t i = from; i < ids.size(); ++i) page.EnableDlgItem(ids[i], enable);
 }

@@ -2,9 +2,9 @@
 
 #include "options/EditText.h"
 
-COHDynListDescriptor::COHDynListDescriptor(const char* name, int version, std::vector<int> controlIds,
-                                           ArgSpec args, CString releaseDefault, CString debugDefault,
-                                           EntrySource entries, Behavior* behaviour)
+COHDynListDescriptor::COHDynListDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
+                                           CString releaseDefault, CString debugDefault, EntrySource entries,
+                                           Behavior* behaviour)
     : COHOptionDescriptorBase3(name, version, std::move(controlIds), COHConf::DynListState{std::move(releaseDefault)},
                                COHConf::DynListState{std::move(debugDefault)}, behaviour),
       args_(std::move(args)),
@@ -19,7 +19,9 @@ void COHDynListDescriptor::GetValueText(const COHOption* option, CString& text) 
     text = static_cast<const COHDynListOption*>(option)->value.chosen;
 }
 
-void COHDynListOption::ReadStream(CGuByteStream& stream) { value.chosen = edittext::ReadRecord(stream); }
+void COHDynListOption::ReadStream(CGuByteStream& stream) {
+    value.chosen = edittext::ReadRecord(stream);
+}
 
 void COHDynListOption::LoadValue(QvXmlNode node) {
     CString text;
@@ -31,9 +33,13 @@ bool COHDynListOption::GetValueText(int, CString& text) const {
     return true;
 }
 
-void COHDynListOption::WriteStream(CGuByteStream& stream) const { edittext::WriteRecord(stream, value.chosen); }
+void COHDynListOption::WriteStream(CGuByteStream& stream) const {
+    edittext::WriteRecord(stream, value.chosen);
+}
 
-void COHDynListOption::SaveValue(QvXmlNode node) const { node.AddValue("state", value.chosen); }
+void COHDynListOption::SaveValue(QvXmlNode node) const {
+    node.AddValue("state", value.chosen);
+}
 
 void COHDynListValueHolder::UpdateControls(PageWindow& page, OptionContext& context) {
     EnableControls(page, descriptor().ControlIds(), Enabled(context));

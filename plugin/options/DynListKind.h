@@ -19,7 +19,7 @@ public:
 // A list whose entries are computed for each configuration; the value is
 // the chosen entry's text.
 class COHDynListDescriptor : public COHOptionDescriptorBase3<COHDynListDescriptor, COHDynListOption,
-                                                              COHDynListValueHolder, COHConf::DynListState>,
+                                                             COHDynListValueHolder, COHConf::DynListState>,
                              public COHDynListDescriptorA {
 public:
     using EntrySource = std::function<std::vector<CString>(OptionContext&)>;
@@ -28,7 +28,9 @@ public:
                          CString releaseDefault, CString debugDefault, EntrySource entries, Behavior* behaviour);
 
     const ArgSpec& Args() const { return args_; }
-    std::vector<CString> Entries(OptionContext& context) const { return entries_ ? entries_(context) : std::vector<CString>{}; }
+    std::vector<CString> Entries(OptionContext& context) const {
+        return entries_ ? entries_(context) : std::vector<CString>{};
+    }
     void GenerateFor(const COHConf::DynListState& value, ArgumentList& arguments, OptionContext& context) const;
     void GetValueText(const COHOption* option, CString& text) const override;
 

@@ -11,8 +11,8 @@ bool FileDialogSettings::Choose(const CString& current, CString& chosen) const {
 
 COHEditDescriptor::COHEditDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
                                      CString releaseDefault, CString debugDefault, Behavior* behaviour)
-    : COHOptionDescriptorBase3(name, version, std::move(controlIds), std::move(releaseDefault),
-                               std::move(debugDefault), behaviour),
+    : COHOptionDescriptorBase3(name, version, std::move(controlIds), std::move(releaseDefault), std::move(debugDefault),
+                               behaviour),
       args_(std::move(args)) {}
 
 void COHEditDescriptor::GenerateFor(const CString& value, ArgumentList& arguments, OptionContext& context) const {
@@ -27,18 +27,26 @@ void COHEditDescriptor::GetValueText(const COHOption* option, CString& text) con
     text = static_cast<const COHEditOption*>(option)->value;
 }
 
-void COHEditOption::ReadStream(CGuByteStream& stream) { value = edittext::ReadRecord(stream); }
+void COHEditOption::ReadStream(CGuByteStream& stream) {
+    value = edittext::ReadRecord(stream);
+}
 
-void COHEditOption::LoadValue(QvXmlNode node) { value = edittext::Load(node); }
+void COHEditOption::LoadValue(QvXmlNode node) {
+    value = edittext::Load(node);
+}
 
 bool COHEditOption::GetValueText(int, CString& text) const {
     text = value;
     return true;
 }
 
-void COHEditOption::WriteStream(CGuByteStream& stream) const { edittext::WriteRecord(stream, value); }
+void COHEditOption::WriteStream(CGuByteStream& stream) const {
+    edittext::WriteRecord(stream, value);
+}
 
-void COHEditOption::SaveValue(QvXmlNode node) const { edittext::Save(node, value); }
+void COHEditOption::SaveValue(QvXmlNode node) const {
+    edittext::Save(node, value);
+}
 
 void COHEditValueHolder::UpdateControls(PageWindow& page, OptionContext& context) {
     if (DialogItem* edit = Control(page)) edit->SetWindowText(working().value.str());

@@ -32,8 +32,8 @@ class COHEditDescriptor
     : public COHOptionDescriptorBase3<COHEditDescriptor, COHEditOption, COHEditValueHolder, CString>,
       public COHEditDescriptorA {
 public:
-    COHEditDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
-                      CString releaseDefault, CString debugDefault, Behavior* behaviour);
+    COHEditDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
+                      CString debugDefault, Behavior* behaviour);
 
     const ArgSpec& Args() const { return args_; }
     void GenerateFor(const CString& value, ArgumentList& arguments, OptionContext& context) const;
@@ -77,8 +77,8 @@ private:
 // dialog; with fewer than three controls it has none.
 class COHEditBDescriptor : public COHEditDescriptor {
 public:
-    COHEditBDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
-                       CString releaseDefault, CString debugDefault, FileDialogSettings dialog, Behavior* behaviour);
+    COHEditBDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
+                       CString debugDefault, FileDialogSettings dialog, Behavior* behaviour);
 
     int BrowseButton() const override { return ControlIds().size() >= 3 ? ControlIds()[2] : 0; }
     const FileDialogSettings* FileDialog() const override { return &dialog_; }

@@ -5,26 +5,34 @@
 
 COHEditRODescriptor::COHEditRODescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
                                          CString releaseDefault, CString debugDefault, Behavior* behaviour)
-    : COHOptionDescriptorBase3(name, version, std::move(controlIds), std::move(releaseDefault),
-                               std::move(debugDefault), behaviour),
+    : COHOptionDescriptorBase3(name, version, std::move(controlIds), std::move(releaseDefault), std::move(debugDefault),
+                               behaviour),
       args_(std::move(args)) {}
 
 void COHEditRODescriptor::GenerateFor(const CString& value, ArgumentList& arguments, OptionContext& context) const {
     Behaviour().generateArgs(&value, std::span<const ArgSpec>(&args_, 1), arguments, context);
 }
 
-void COHEditROOption::ReadStream(CGuByteStream& stream) { value = edittext::ReadRecord(stream); }
+void COHEditROOption::ReadStream(CGuByteStream& stream) {
+    value = edittext::ReadRecord(stream);
+}
 
-void COHEditROOption::LoadValue(QvXmlNode node) { value = edittext::Load(node); }
+void COHEditROOption::LoadValue(QvXmlNode node) {
+    value = edittext::Load(node);
+}
 
 bool COHEditROOption::GetValueText(int, CString& text) const {
     text = descriptor().ValueText(value);
     return true;
 }
 
-void COHEditROOption::WriteStream(CGuByteStream& stream) const { edittext::WriteRecord(stream, value); }
+void COHEditROOption::WriteStream(CGuByteStream& stream) const {
+    edittext::WriteRecord(stream, value);
+}
 
-void COHEditROOption::SaveValue(QvXmlNode node) const { edittext::Save(node, value); }
+void COHEditROOption::SaveValue(QvXmlNode node) const {
+    edittext::Save(node, value);
+}
 
 void COHEditROValueHolder::UpdateControls(PageWindow& page, OptionContext& context) {
     if (int button = descriptor().MenuButton(); button && descriptor().ShowsIcon())
@@ -49,8 +57,8 @@ bool COHEditROValueHolder::ValidateControls(PageWindow& page, OptionContext& con
     return false;
 }
 
-COHEditMenuDescriptor::COHEditMenuDescriptor(const char* name, int version, std::vector<int> controlIds,
-                                             ArgSpec args, CString releaseDefault, CString debugDefault,
+COHEditMenuDescriptor::COHEditMenuDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
+                                             CString releaseDefault, CString debugDefault,
                                              const EditMenuProvider& provider, bool showIcon, Behavior* behaviour)
     : COHEditRODescriptor(name, version, std::move(controlIds), std::move(args), std::move(releaseDefault),
                           std::move(debugDefault), behaviour),

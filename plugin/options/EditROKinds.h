@@ -71,8 +71,8 @@ public:
 class COHEditMenuDescriptor : public COHEditRODescriptor {
 public:
     COHEditMenuDescriptor(const char* name, int version, std::vector<int> controlIds, ArgSpec args,
-                          CString releaseDefault, CString debugDefault, const EditMenuProvider& provider,
-                          bool showIcon, Behavior* behaviour);
+                          CString releaseDefault, CString debugDefault, const EditMenuProvider& provider, bool showIcon,
+                          Behavior* behaviour);
 
     const EditMenuProvider& Provider() const { return provider_; }
     bool ShowsIcon() const override { return showIcon_; }

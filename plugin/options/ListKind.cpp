@@ -32,12 +32,11 @@ unsigned positionOr0(const std::vector<int>& positions, int id) {
 }  // namespace
 
 COHListDescriptor::COHListDescriptor(const char* name, int version, std::vector<int> controlIds,
-                                     std::vector<COHConf::ListItem> items, int releaseDefaultId,
-                                     int debugDefaultId, Behavior* behaviour)
+                                     std::vector<COHConf::ListItem> items, int releaseDefaultId, int debugDefaultId,
+                                     Behavior* behaviour)
     : COHOptionDescriptorBase3(name, version, std::move(controlIds),
                                ListState(positionOr0(positionsById(items), releaseDefaultId), items.size()),
-                               ListState(positionOr0(positionsById(items), debugDefaultId), items.size()),
-                               behaviour),
+                               ListState(positionOr0(positionsById(items), debugDefaultId), items.size()), behaviour),
       items_(std::move(items)),
       positionOfId_(positionsById(items_)),
       choices_(highestAddedVersion(items_)) {}
@@ -46,7 +45,9 @@ int COHListDescriptor::PositionOf(int id) const {
     return id >= 0 && static_cast<size_t>(id) < positionOfId_.size() ? positionOfId_[static_cast<size_t>(id)] : -1;
 }
 
-int COHListDescriptor::IdAt(unsigned position) const { return position < items_.size() ? items_[position].id : -1; }
+int COHListDescriptor::IdAt(unsigned position) const {
+    return position < items_.size() ? items_[position].id : -1;
+}
 
 void COHListDescriptor::GenerateFor(const ListState& value, ArgumentList& arguments, OptionContext& context) const {
     std::span<const ArgSpec> selected;
@@ -81,7 +82,9 @@ void COHListOption::WriteStream(CGuByteStream& stream) const {
     stream.Write32(value.selected);
 }
 
-void COHListOption::SaveValue(QvXmlNode node) const { node.AddValue("state", static_cast<unsigned>(value.selected)); }
+void COHListOption::SaveValue(QvXmlNode node) const {
+    node.AddValue("state", static_cast<unsigned>(value.selected));
+}
 
 COHListValueHolder::COHListValueHolder(COHListOption& option, OptionContext& context) : holderBase(option, context) {}
 

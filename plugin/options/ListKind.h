@@ -17,9 +17,8 @@ class COHListDescriptor
     : public COHOptionDescriptorBase3<COHListDescriptor, COHListOption, COHListValueHolder, ListState> {
 public:
     // The defaults are item ids, turned into positions here.
-    COHListDescriptor(const char* name, int version, std::vector<int> controlIds,
-                      std::vector<COHConf::ListItem> items, int releaseDefaultId, int debugDefaultId,
-                      Behavior* behaviour);
+    COHListDescriptor(const char* name, int version, std::vector<int> controlIds, std::vector<COHConf::ListItem> items,
+                      int releaseDefaultId, int debugDefaultId, Behavior* behaviour);
 
     static bool EqualValue(const ListState& a, const ListState& b) { return a.selected == b.selected; }
 

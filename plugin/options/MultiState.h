@@ -38,7 +38,8 @@ struct MultiCheckState {
     std::vector<uint8_t> valueWhenDisabled;
 
     MultiCheckState() = default;
-    explicit MultiCheckState(size_t itemCount) : checked(itemCount, 0), enabled(itemCount, 1), valueWhenDisabled(itemCount, 0) {}
+    explicit MultiCheckState(size_t itemCount)
+        : checked(itemCount, 0), enabled(itemCount, 1), valueWhenDisabled(itemCount, 0) {}
 
     size_t Count() const { return checked.size(); }
     // What the item contributes: its own state, or the fixed one while disabled.

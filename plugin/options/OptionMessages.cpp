@@ -8,6 +8,10 @@ std::string NewerChoiceVersionMessage(unsigned storedVersion, const CString& opt
     return LoadStr(22128) + LoadStr(22130) + (MessageFormat(22131u) % detail).str();
 }
 
-CString FormatMessage(unsigned id, const CString& text) { return MessageFormat(id) % text; }
+CString FormatMessage(unsigned id, const CString& text) {
+    return MessageFormat(id) % text;
+}
 
-const char* EditMenuIconName() { return "com.oxu.vek.editmenu.icon.select"; }
+const char* EditMenuIconName() {
+    return "com.oxu.vek.editmenu.icon.select";
+}

@@ -6,8 +6,7 @@
 
 COHRadioDescriptor::COHRadioDescriptor(const char* name, int version, int choiceCount, std::vector<int> controlIds,
                                        std::vector<ArgSpec> args, unsigned char releaseDefault,
-                                       unsigned char debugDefault, Behavior* behaviour,
-                                       std::vector<CString> valueTexts)
+                                       unsigned char debugDefault, Behavior* behaviour, std::vector<CString> valueTexts)
     : COHOptionDescriptorBase3(name, version, std::move(controlIds),
                                RadioState(releaseDefault, static_cast<size_t>(choiceCount)),
                                RadioState(debugDefault, static_cast<size_t>(choiceCount)), behaviour),
@@ -15,8 +14,7 @@ COHRadioDescriptor::COHRadioDescriptor(const char* name, int version, int choice
       args_(std::move(args)),
       valueTexts_(std::move(valueTexts)) {}
 
-void COHRadioDescriptor::GenerateFor(const RadioState& value, ArgumentList& arguments,
-                                     OptionContext& context) const {
+void COHRadioDescriptor::GenerateFor(const RadioState& value, ArgumentList& arguments, OptionContext& context) const {
     Behaviour().generateArgs(&value, args_, arguments, context);
 }
 
@@ -42,7 +40,9 @@ void COHRadioOption::WriteStream(CGuByteStream& stream) const {
     stream.Write8(value.selected);
 }
 
-void COHRadioOption::SaveValue(QvXmlNode node) const { node.AddValue("state", static_cast<int>(value.selected)); }
+void COHRadioOption::SaveValue(QvXmlNode node) const {
+    node.AddValue("state", static_cast<int>(value.selected));
+}
 
 void COHRadioValueHolder::UpdateControls(PageWindow& page, OptionContext& context) {
     bool enabled = Enabled(context);

@@ -8,8 +8,8 @@ namespace paths {
 // the plain texts "invalid path" or "path is at root level"; callers that turn
 // it into a diagnostic rely on that exact wording.
 class PathError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace paths

@@ -172,21 +172,15 @@ constexpr ControlRow kCcOutput[] = {
 };
 
 constexpr ControlRow kCcList[] = {
-    {1640, CheckBox, "&Output list file"},
-    {1641, CheckBox, "&Assembler mnemonics"},
-    {1642, CheckBox, "&Diagnostics"},
-    {1643, CheckBox, "O&utput assembler file"},
-    {1644, CheckBox, "&Include source"},
-    {1254, CheckBox, "I&nclude compiler runtime information"},
+    {1640, CheckBox, "&Output list file"}, {1641, CheckBox, "&Assembler mnemonics"},
+    {1642, CheckBox, "&Diagnostics"},      {1643, CheckBox, "O&utput assembler file"},
+    {1644, CheckBox, "&Include source"},   {1254, CheckBox, "I&nclude compiler runtime information"},
 };
 
 constexpr ControlRow kCcPreprocessor[] = {
-    {1631, Label, "&Include paths: (one per line)"},
-    {1630, MultiLineEdit, ""},
-    {1633, Label, "&Defined symbols: (one per line)"},
-    {1632, MultiLineEdit, ""},
-    {1634, CheckBox, "&Preprocessor output to file"},
-    {1635, CheckBox, "Preserve comments"},
+    {1631, Label, "&Include paths: (one per line)"},   {1630, MultiLineEdit, ""},
+    {1633, Label, "&Defined symbols: (one per line)"}, {1632, MultiLineEdit, ""},
+    {1634, CheckBox, "&Preprocessor output to file"},  {1635, CheckBox, "Preserve comments"},
     {1636, CheckBox, "&Generate #line directives"},
 };
 
@@ -431,12 +425,9 @@ constexpr ControlRow kKorvidCommunication[] = {
 };
 
 constexpr ControlRow kKorvidRomMonitor[] = {
-    {1137, GroupBox, "&Code"},
-    {1138, CheckBox, "&Suppress Download"},
-    {1139, CheckBox, "&Fast Download"},
-    {1001, GroupBox, "&Target Consistency Check"},
-    {1130, RadioButton, "&None"},
-    {1131, RadioButton, "&Verify Boundaries"},
+    {1137, GroupBox, "&Code"},          {1138, CheckBox, "&Suppress Download"},
+    {1139, CheckBox, "&Fast Download"}, {1001, GroupBox, "&Target Consistency Check"},
+    {1130, RadioButton, "&None"},       {1131, RadioButton, "&Verify Boundaries"},
     {1132, RadioButton, "V&erify All"},
 };
 

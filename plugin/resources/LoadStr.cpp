@@ -30,7 +30,9 @@ bool FindResourceString(unsigned id, std::string& text) {
 
 }  // namespace
 
-HMODULE GetResourceModule() { return HkGetResourceModuleHandle(); }
+HMODULE GetResourceModule() {
+    return HkGetResourceModuleHandle();
+}
 
 std::string LoadStr(unsigned id) {
     std::string text;

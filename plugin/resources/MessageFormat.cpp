@@ -9,17 +9,29 @@ struct MessageFormat::Impl {
     boost::wformat format;
 };
 
-MessageFormat::MessageFormat(unsigned id) { Parse(LoadStrW(id)); }
+MessageFormat::MessageFormat(unsigned id) {
+    Parse(LoadStrW(id));
+}
 
-MessageFormat::MessageFormat(const char* narrowTemplate) { Parse(HkM2U(narrowTemplate ? narrowTemplate : "")); }
+MessageFormat::MessageFormat(const char* narrowTemplate) {
+    Parse(HkM2U(narrowTemplate ? narrowTemplate : ""));
+}
 
-MessageFormat::MessageFormat(const std::string& narrowTemplate) { Parse(HkM2U(narrowTemplate)); }
+MessageFormat::MessageFormat(const std::string& narrowTemplate) {
+    Parse(HkM2U(narrowTemplate));
+}
 
-MessageFormat::MessageFormat(const CString& narrowTemplate) { Parse(HkM2U(narrowTemplate.str())); }
+MessageFormat::MessageFormat(const CString& narrowTemplate) {
+    Parse(HkM2U(narrowTemplate.str()));
+}
 
-MessageFormat::MessageFormat(const wchar_t* wideTemplate) { Parse(wideTemplate ? wideTemplate : L""); }
+MessageFormat::MessageFormat(const wchar_t* wideTemplate) {
+    Parse(wideTemplate ? wideTemplate : L"");
+}
 
-MessageFormat::MessageFormat(const std::wstring& wideTemplate) { Parse(wideTemplate); }
+MessageFormat::MessageFormat(const std::wstring& wideTemplate) {
+    Parse(wideTemplate);
+}
 
 MessageFormat::MessageFormat(const MessageFormat& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
 
@@ -42,13 +54,21 @@ void MessageFormat::Parse(const std::wstring& wideTemplate) {
     impl_->format.parse(wideTemplate);
 }
 
-MessageFormat& MessageFormat::operator%(const char* narrow) { return *this % HkM2U(narrow ? narrow : ""); }
+MessageFormat& MessageFormat::operator%(const char* narrow) {
+    return *this % HkM2U(narrow ? narrow : "");
+}
 
-MessageFormat& MessageFormat::operator%(const std::string& narrow) { return *this % HkM2U(narrow); }
+MessageFormat& MessageFormat::operator%(const std::string& narrow) {
+    return *this % HkM2U(narrow);
+}
 
-MessageFormat& MessageFormat::operator%(const CString& narrow) { return *this % HkM2U(narrow.str()); }
+MessageFormat& MessageFormat::operator%(const CString& narrow) {
+    return *this % HkM2U(narrow.str());
+}
 
-MessageFormat& MessageFormat::operator%(const wchar_t* wide) { return *this % std::wstring(wide ? wide : L""); }
+MessageFormat& MessageFormat::operator%(const wchar_t* wide) {
+    return *this % std::wstring(wide ? wide : L"");
+}
 
 MessageFormat& MessageFormat::operator%(const std::wstring& wide) {
     impl_->format % wide;
@@ -65,6 +85,10 @@ MessageFormat& MessageFormat::FeedUnsigned(unsigned long long value) {
     return *this;
 }
 
-std::wstring MessageFormat::wstr() const { return impl_->format.str(); }
+std::wstring MessageFormat::wstr() const {
+    return impl_->format.str();
+}
 
-std::string MessageFormat::str() const { return HkU2M(wstr()); }
+std::string MessageFormat::str() const {
+    return HkU2M(wstr());
+}

@@ -43,9 +43,9 @@ public:
     // Integers keep their type for the formatting directives of the template
     // (for example "%|04X|"); characters are not integers here.
     template <std::integral T>
-        requires(!std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
-                 !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>)
-    MessageFormat& operator%(T value) {
+    requires(!std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
+             !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>) MessageFormat&
+    operator%(T value) {
         if constexpr (std::is_signed_v<T>)
             return FeedSigned(value);
         else

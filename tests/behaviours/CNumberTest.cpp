@@ -14,12 +14,18 @@ TEST(CNumber, ReadsCNotationWithThirtyTwoBitLimits) {
         bool overflow;
     };
     const Case cases[] = {
-        {"16", 16, true, true, false},           {"0x10", 16, true, true, false},
-        {"010", 8, true, true, false},           {"  +7", 7, true, true, false},
-        {"-0x10", 0xFFFFFFF0u, true, true, false}, {"0xFFFFFFFF", 0xFFFFFFFFu, true, true, false},
-        {"0x100000000", 0xFFFFFFFFu, true, true, true}, {"99999999999999999999", 0xFFFFFFFFu, true, true, true},
-        {"12abc", 12, true, false, false},       {"abc", 0, false, false, false},
-        {"", 0, false, false, false},            {" ", 0, false, false, false},
+        {"16", 16, true, true, false},
+        {"0x10", 16, true, true, false},
+        {"010", 8, true, true, false},
+        {"  +7", 7, true, true, false},
+        {"-0x10", 0xFFFFFFF0u, true, true, false},
+        {"0xFFFFFFFF", 0xFFFFFFFFu, true, true, false},
+        {"0x100000000", 0xFFFFFFFFu, true, true, true},
+        {"99999999999999999999", 0xFFFFFFFFu, true, true, true},
+        {"12abc", 12, true, false, false},
+        {"abc", 0, false, false, false},
+        {"", 0, false, false, false},
+        {" ", 0, false, false, false},
     };
     for (const Case& c : cases) {
         util::CNumber number = util::ReadCNumber(c.text);

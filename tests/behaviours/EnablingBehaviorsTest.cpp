@@ -13,7 +13,9 @@ namespace {
 using namespace COHConf;
 using Args = std::vector<std::string>;
 
-bool Never(OptionContext&) { return false; }
+bool Never(OptionContext&) {
+    return false;
+}
 
 // The controlling box is itself disabled, which must not matter.
 Check XList("BXList", 0, 6860, ArgSpec("-l"), 0, new util::ifPred<Check>(Never));
@@ -50,7 +52,9 @@ List CrcSize("BCrcSize", 0, {6895, 6896},
 Radio CrcAlgo("BCrcAlgo", 0, 2, {6897, 6898}, {ArgSpec("-as"), ArgSpec("-a16")}, 1, 1,
               new util::ifPred<Radio>(CrcEnabled));
 
-bool CrcEnabled(OptionContext& context) { return DoFill.checked(context) && DoCrc.checked(context); }
+bool CrcEnabled(OptionContext& context) {
+    return DoFill.checked(context) && DoCrc.checked(context);
+}
 
 TEST(IfPred, EnabledExactlyWhileThePredicateHolds) {
     struct Row {

@@ -46,8 +46,9 @@ TEST_F(IncludePathsTest, SwitchingTheLibraryAndBackRestoresTheTextExactly) {
     EXPECT_FALSE(Update());
     SelectLibrary(1);
     EXPECT_TRUE(Update());
-    EXPECT_EQ(Text(), "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\r\nC:\\mine\r\n"
-                      "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\sys$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\");
+    EXPECT_EQ(Text(),
+              "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\r\nC:\\mine\r\n"
+              "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\sys$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\");
     EXPECT_FALSE(Update());
     SelectLibrary(0);
     EXPECT_TRUE(Update());

@@ -33,7 +33,7 @@ TEST(PrefixedLines, OneArgumentPerNonBlankTrimmedLine) {
         {"A\r\n\r\n  B  ", ArgSpec("-D"), {"-DA", "-DB"}},
         {"DEBUG=1\r\nX", ArgSpec("-D"), {"-DDEBUG=1", "-DX"}},  // the last line needs no line end
         {"A\r\n", ArgSpec("-D"), {"-DA"}},
-        {"A\r\nA\r\n", ArgSpec("-D"), {"-DA", "-DA"}},          // duplicates stay
+        {"A\r\nA\r\n", ArgSpec("-D"), {"-DA", "-DA"}},  // duplicates stay
         {"\t\r\n \r\n", ArgSpec("-D"), {}},
         {"", ArgSpec("-D"), {}},
         {"A\r\n B", ArgSpec("-D", ""), {"-D", "A", "-D", "B"}},  // two arguments per line

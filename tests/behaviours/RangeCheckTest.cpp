@@ -24,11 +24,21 @@ protected:
 
 TEST_F(RangeCheckTest, AcceptsNumbersInCNotationWithinTheBounds) {
     const RangeCase cases[] = {
-        {"0x10", 2, 150},  {"0X1f", 2, 150},       {"16", 2, 150},  {"020", 2, 150},  // octal 16
-        {" \t16", 2, 150}, {"+16", 2, 150},        {"2", 2, 150},   {"150", 2, 150},
-        {"0", 0, 0},       {"-5", -10, 10},        {"0x4FFFFFFF", 1, 1342177279},
+        {"0x10", 2, 150},
+        {"0X1f", 2, 150},
+        {"16", 2, 150},
+        {"020", 2, 150},  // octal 16
+        {" \t16", 2, 150},
+        {"+16", 2, 150},
+        {"2", 2, 150},
+        {"150", 2, 150},
+        {"0", 0, 0},
+        {"-5", -10, 10},
+        {"0x4FFFFFFF", 1, 1342177279},
         // Read as unsigned 32 bits, then taken as signed.
-        {"4294967295", -1, -1}, {"0xFFFFFFFE", -2, -2}, {"-0x80000000", INT32_MIN, INT32_MIN},
+        {"4294967295", -1, -1},
+        {"0xFFFFFFFE", -2, -2},
+        {"-0x80000000", INT32_MIN, INT32_MIN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,9 +50,8 @@ TEST_F(RangeCheckTest, AcceptsNumbersInCNotationWithinTheBounds) {
 
 TEST_F(RangeCheckTest, RefusesWithTheRangeMessage) {
     const char* texts[] = {
-        "",     " ",           "12abc", "151",         "1",          "-16",         "16 ",
-        "0x",   "08",          "1.5",   "- 5",         "--5",        "99999999999", "4294967296",
-        "0x100000000", "-4294967296",
+        "",   " ",   "12abc", "151", "1",           "-16",        "16 ",         "0x",
+        "08", "1.5", "- 5",   "--5", "99999999999", "4294967296", "0x100000000", "-4294967296",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

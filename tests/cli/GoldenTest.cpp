@@ -65,8 +65,8 @@ TEST(Golden, EveryProjectProducesItsCommandLines) {
         std::filesystem::path expected = std::filesystem::path(project).replace_extension(".args");
         Expectation expectation = readExpectation(expected);
         std::string before = fileText(project);
-        VekhostRun run = RunVekhost({"args", project.string(), "--all", "--base-dir", expectation.baseDir, "--toolkit-dir",
-                              expectation.toolkitDir});
+        VekhostRun run = RunVekhost({"args", project.string(), "--all", "--base-dir", expectation.baseDir,
+                                     "--toolkit-dir", expectation.toolkitDir});
         EXPECT_EQ(run.status, 0) << project << ": " << run.err;
         if (update) {
             std::ofstream(expected, std::ios::binary) << expectation.header << run.out;

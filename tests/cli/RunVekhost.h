@@ -22,7 +22,8 @@ struct VekhostRun {
 // between, so texts with blanks, backslashes or line breaks arrive intact),
 // in directory `cwd` when given.
 inline VekhostRun RunVekhost(const std::vector<std::string>& arguments, const std::string& cwd = "") {
-    std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("vekhost-run-" + std::to_string(getpid()));
+    std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("vekhost-run-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     std::string outFile = (scratch / "out").string(), errFile = (scratch / "err").string();
     pid_t child = fork();

@@ -95,7 +95,8 @@ TEST_F(VekhostTest, RefusalsAreOneLineAndLeaveTheFileAlone) {
     std::string before = read(project);
     const Refusal refusals[] = {
         {{"new", "P"}, "'P' exists already (--force replaces it)"},
-        {{"args", "P", "-c", "Nightly", "compiler"}, "unknown configuration 'Nightly'; the project has: Debug, Release"},
+        {{"args", "P", "-c", "Nightly", "compiler"},
+         "unknown configuration 'Nightly'; the project has: Debug, Release"},
         {{"args", "P", "cobol"},
          "unknown tool 'cobol'; the tools are: general, linker (KLUNE), compiler (ZOKAVR), assembler (ZASAVR), "
          "debugger (Korvid)"},
@@ -146,8 +147,8 @@ TEST_F(VekhostTest, BadProjectFilesAreRefusedWithoutWriting) {
     }
     VekhostRun missing = RunVekhost({"args", (directory / "missing.vkp").string(), "--all"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err,
-              "vekhost: cannot read project '" + (directory / "missing.vkp").string() + "': No such file or directory\n");
+    EXPECT_EQ(missing.err, "vekhost: cannot read project '" + (directory / "missing.vkp").string() +
+                               "': No such file or directory\n");
 }
 
 TEST_F(VekhostTest, UsageErrorsAndHelp) {

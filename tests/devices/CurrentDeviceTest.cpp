@@ -18,13 +18,13 @@ using devices::DeviceRecord;
 using devices::GenericRecord;
 
 struct ResolvedCase {
-  int code;
-  const char* name;
-  unsigned coreVariant;
-  std::uint32_t codeSize;
-  std::uint32_t eepromSize;
-  std::uint32_t dataEnd;
-  std::uint32_t flags;
+    int code;
+    const char* name;
+    unsigned coreVariant;
+    std::uint32_t codeSize;
+    std::uint32_t eepromSize;
+    std::uint32_t dataEnd;
+    std::uint32_t flags;
 };
 
 // Every processor code, written out from the parts' data sheets and the
@@ -72,60 +72,60 @@ const ResolvedCase kResolvedCases[] = {
 // clang-format on
 
 TEST(CurrentDevice, EveryProcessorCodeResolvesToItsPart) {
-  ASSERT_EQ(std::size(kResolvedCases), devices::ProcessorList().size());
-  TargetConfiguration configuration;
-  for (const ResolvedCase& expected : kResolvedCases) {
-    SCOPED_TRACE("code " + std::to_string(expected.code));
-    configuration.Choose(expected.code);
-    const DeviceRecord& device = CurrentDevice(configuration);
-    EXPECT_EQ(device.name, expected.name);
-    EXPECT_EQ(device.coreVariant, expected.coreVariant);
-    EXPECT_EQ(device.codeSize, expected.codeSize);
-    EXPECT_EQ(device.eepromSize, expected.eepromSize);
-    EXPECT_EQ(device.dataEnd, expected.dataEnd);
-    EXPECT_EQ(device.flags, expected.flags);
-  }
+    ASSERT_EQ(std::size(kResolvedCases), devices::ProcessorList().size());
+    TargetConfiguration configuration;
+    for (const ResolvedCase& expected : kResolvedCases) {
+        SCOPED_TRACE("code " + std::to_string(expected.code));
+        configuration.Choose(expected.code);
+        const DeviceRecord& device = CurrentDevice(configuration);
+        EXPECT_EQ(device.name, expected.name);
+        EXPECT_EQ(device.coreVariant, expected.coreVariant);
+        EXPECT_EQ(device.codeSize, expected.codeSize);
+        EXPECT_EQ(device.eepromSize, expected.eepromSize);
+        EXPECT_EQ(device.dataEnd, expected.dataEnd);
+        EXPECT_EQ(device.flags, expected.flags);
+    }
 }
 
 TEST(CurrentDevice, GenericChoicesAreTheCoreVariantRecords) {
-  TargetConfiguration configuration;
-  for (int variant = 0; variant <= 6; ++variant) {
-    configuration.Choose(variant);
-    EXPECT_EQ(CurrentDevice(configuration), GenericRecord(variant)) << "-v" << variant;
-  }
+    TargetConfiguration configuration;
+    for (int variant = 0; variant <= 6; ++variant) {
+        configuration.Choose(variant);
+        EXPECT_EQ(CurrentDevice(configuration), GenericRecord(variant)) << "-v" << variant;
+    }
 }
 
 TEST(CurrentDevice, CodesWithoutAChoiceGiveGenericVariantZero) {
-  for (int code : {-1, 20, 36, 1000}) EXPECT_EQ(devices::ResolveProcessorCode(code), GenericRecord(0)) << code;
+    for (int code : {-1, 20, 36, 1000}) EXPECT_EQ(devices::ResolveProcessorCode(code), GenericRecord(0)) << code;
 
-  // A selection past the last item names no choice.
-  TargetConfiguration configuration;
-  configuration.Choose(27);
-  ASSERT_EQ(CurrentDevice(configuration).name, "ATmega128");
-  general::VariantProcessor.value(configuration).selected = 99;
-  EXPECT_EQ(devices::ProcessorCode(configuration), -1);
-  EXPECT_EQ(CurrentDevice(configuration), GenericRecord(0));
+    // A selection past the last item names no choice.
+    TargetConfiguration configuration;
+    configuration.Choose(27);
+    ASSERT_EQ(CurrentDevice(configuration).name, "ATmega128");
+    general::VariantProcessor.value(configuration).selected = 99;
+    EXPECT_EQ(devices::ProcessorCode(configuration), -1);
+    EXPECT_EQ(CurrentDevice(configuration), GenericRecord(0));
 }
 
 TEST(CurrentDevice, FollowsEveryChangeOfChoiceAcrossConfigurations) {
-  TargetConfiguration first, second;
-  first.Choose(27);   // m128
-  second.Choose(31);  // m64
-  EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
-  EXPECT_EQ(CurrentDevice(second).name, "ATmega64");
-  EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
-  EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
+    TargetConfiguration first, second;
+    first.Choose(27);   // m128
+    second.Choose(31);  // m64
+    EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
+    EXPECT_EQ(CurrentDevice(second).name, "ATmega64");
+    EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
+    EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
 
-  first.Choose(31);
-  EXPECT_EQ(CurrentDevice(first).name, "ATmega64");
-  first.Choose(27);
-  EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
+    first.Choose(31);
+    EXPECT_EQ(CurrentDevice(first).name, "ATmega64");
+    first.Choose(27);
+    EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
 }
 
 struct PredicateCase {
-  int code;
-  unsigned char enhancedCore, noRampz, enableConfig;  // the check boxes as stored
-  bool generic, enhancedInEffect, noRampzInEffect, dialogConfig, busConfig;
+    int code;
+    unsigned char enhancedCore, noRampz, enableConfig;  // the check boxes as stored
+    bool generic, enhancedInEffect, noRampzInEffect, dialogConfig, busConfig;
 };
 
 // The stored check boxes are taken as they are, without the updates that
@@ -151,35 +151,42 @@ const PredicateCase kPredicateCases[] = {
 // clang-format on
 
 TEST(ProcessorPredicates, CombineTheChoiceWithTheTargetOptions) {
-  for (const PredicateCase& c : kPredicateCases) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
-    TargetConfiguration configuration;
-    configuration.Choose(c.code);
-    general::GGEnhancedCore.value(configuration) = c.enhancedCore;
-    general::GG64KFlash.value(configuration) = c.noRampz;
-    general::GGEnableConfig.value(configuration) = c.enableConfig;
-    EXPECT_EQ(devices::IsGenericProcessor(configuration), c.generic);
-    EXPECT_EQ(devices::EnhancedCoreInEffect(configuration), c.enhancedInEffect);
-    EXPECT_EQ(devices::NoRampzInEffect(configuration), c.noRampzInEffect);
-    EXPECT_EQ(devices::DialogConfigActive(configuration), c.dialogConfig);
-    EXPECT_EQ(devices::BusConfigActive(configuration), c.busConfig);
-  }
+    for (const PredicateCase& c : kPredicateCases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        TargetConfiguration configuration;
+        configuration.Choose(c.code);
+        general::GGEnhancedCore.value(configuration) = c.enhancedCore;
+        general::GG64KFlash.value(configuration) = c.noRampz;
+        general::GGEnableConfig.value(configuration) = c.enableConfig;
+        EXPECT_EQ(devices::IsGenericProcessor(configuration), c.generic);
+        EXPECT_EQ(devices::EnhancedCoreInEffect(configuration), c.enhancedInEffect);
+        EXPECT_EQ(devices::NoRampzInEffect(configuration), c.noRampzInEffect);
+        EXPECT_EQ(devices::DialogConfigActive(configuration), c.dialogConfig);
+        EXPECT_EQ(devices::BusConfigActive(configuration), c.busConfig);
+    }
 }
 
 TEST(ProcessorPredicates, MaxAddressFollowsTheCoreVariant) {
-  const struct {
-    int code;
-    std::uint32_t maxAddress;
-  } cases[] = {
-      {0, 0xFF},      {1, 0xFFFF},     {2, 0xFF},         {3, 0xFFFF},
-      {4, 0xFFFFFF},  {5, 0xFFFF},     {6, 0xFFFFFF},
-      {7 /*2313, variant 0*/, 0xFF}, {11 /*4414, variant 1*/, 0xFFFF}, {27 /*m128, variant 3*/, 0xFFFF},
-  };
-  TargetConfiguration configuration;
-  for (const auto& c : cases) {
-    configuration.Choose(c.code);
-    EXPECT_EQ(devices::MaxAddress(configuration), c.maxAddress) << "code " << c.code;
-  }
+    const struct {
+        int code;
+        std::uint32_t maxAddress;
+    } cases[] = {
+        {0, 0xFF},
+        {1, 0xFFFF},
+        {2, 0xFF},
+        {3, 0xFFFF},
+        {4, 0xFFFFFF},
+        {5, 0xFFFF},
+        {6, 0xFFFFFF},
+        {7 /*2313, variant 0*/, 0xFF},
+        {11 /*4414, variant 1*/, 0xFFFF},
+        {27 /*m128, variant 3*/, 0xFFFF},
+    };
+    TargetConfiguration configuration;
+    for (const auto& c : cases) {
+        configuration.Choose(c.code);
+        EXPECT_EQ(devices::MaxAddress(configuration), c.maxAddress) << "code " << c.code;
+    }
 }
 
 }  // namespace

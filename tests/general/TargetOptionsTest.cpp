@@ -25,7 +25,8 @@ std::string Label(const COHConf::List& list, unsigned position) {
 std::string OfferedModels(TargetConfiguration& configuration) {
     const auto& value = VariantMemory.value(configuration);
     std::string offered;
-    for (unsigned position = 0; position < 4; ++position) offered += value.IsAvailable(position) ? "TSLG"[position] : '-';
+    for (unsigned position = 0; position < 4; ++position)
+        offered += value.IsAvailable(position) ? "TSLG"[position] : '-';
     return offered;
 }
 
@@ -52,14 +53,10 @@ TEST(TargetDeclarations, ProcessorItemsKeepTheirLabelsArgumentsAndCodes) {
         const char* argument;
         int code;
     } cases[] = {
-        {0, "-v0, Max 256 byte data, 8 Kbyte code", "-v0", 0},
-        {6, "-v6, Max 16 Mbyte data, 8 Mbyte code", "-v6", 6},
-        {17, "--cpu=m8, AT90mega8", "--cpu=m8", 28},
-        {22, "--cpu=m128, AT90mega128", "--cpu=m128", 27},
-        {23, "--cpu=m16,  AT90mega16", "--cpu=m16", 26},
-        {28, "--cpu=m32,  AT90mega32", "--cpu=m32", 32},
-        {32, "--cpu=at94k, FPslic", "--cpu=at94k", 23},
-        {34, "--cpu=tiny26, AT90tiny26", "--cpu=tiny26", 30},
+        {0, "-v0, Max 256 byte data, 8 Kbyte code", "-v0", 0}, {6, "-v6, Max 16 Mbyte data, 8 Mbyte code", "-v6", 6},
+        {17, "--cpu=m8, AT90mega8", "--cpu=m8", 28},           {22, "--cpu=m128, AT90mega128", "--cpu=m128", 27},
+        {23, "--cpu=m16,  AT90mega16", "--cpu=m16", 26},       {28, "--cpu=m32,  AT90mega32", "--cpu=m32", 32},
+        {32, "--cpu=at94k, FPslic", "--cpu=at94k", 23},        {34, "--cpu=tiny26, AT90tiny26", "--cpu=tiny26", 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -100,8 +97,12 @@ TEST(EnhancedCore, FollowsANamedPartAndIsLeftToTheUserForGenericCores) {
         unsigned char settled;
         bool enabled;
     } cases[] = {
-        {27 /*m128*/, 0, 1, false}, {11 /*4414*/, 1, 0, false}, {28 /*m8, variant 1*/, 0, 1, false},
-        {3, 1, 1, true},            {3, 0, 0, true},            {0, 1, 1, true},
+        {27 /*m128*/, 0, 1, false},
+        {11 /*4414*/, 1, 0, false},
+        {28 /*m8, variant 1*/, 0, 1, false},
+        {3, 1, 1, true},
+        {3, 0, 0, true},
+        {0, 1, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
@@ -233,10 +234,18 @@ public:
     void AddSecondaryOption(COHOptionDescriptor* descriptor) override {
         calls.push_back(Describe("secondary ", descriptor));
     }
-    void SetExecutableDirOption(COHOptionDescriptor* descriptor) override { calls.push_back(Describe("exe dir ", descriptor)); }
-    void SetObjectDirOption(COHOptionDescriptor* descriptor) override { calls.push_back(Describe("obj dir ", descriptor)); }
-    void SetListDirOption(COHOptionDescriptor* descriptor) override { calls.push_back(Describe("list dir ", descriptor)); }
-    void SetOutputFileOption(COHOptionDescriptor* descriptor) override { calls.push_back(Describe("output ", descriptor)); }
+    void SetExecutableDirOption(COHOptionDescriptor* descriptor) override {
+        calls.push_back(Describe("exe dir ", descriptor));
+    }
+    void SetObjectDirOption(COHOptionDescriptor* descriptor) override {
+        calls.push_back(Describe("obj dir ", descriptor));
+    }
+    void SetListDirOption(COHOptionDescriptor* descriptor) override {
+        calls.push_back(Describe("list dir ", descriptor));
+    }
+    void SetOutputFileOption(COHOptionDescriptor* descriptor) override {
+        calls.push_back(Describe("output ", descriptor));
+    }
 
     static std::string Describe(const char* what, COHOptionDescriptor* descriptor) {
         return what + descriptor->GetName().str() + " v" + std::to_string(descriptor->GetDescriptorVersion());

@@ -33,12 +33,9 @@ TEST(ArgumentVariables, CollapsesTheLongestWholeDirectoryPrefix) {
     variables.Set("EXE_DIR", "Z:\\work\\proj\\Debug\\Exe");
     variables.Set("TOOLKIT_DIR", "C:\\kit\\");
     const Case cases[] = {
-        {"/work/proj/src/a.c", "$PROJ_DIR$\\src\\a.c"},
-        {"Z:\\WORK\\Proj\\b.c", "$PROJ_DIR$\\b.c"},
-        {"/work/proj/Debug/Exe/app.d90", "$EXE_DIR$\\app.d90"},
-        {"/work/project/c.c", "Z:\\work\\project\\c.c"},
-        {"C:\\kit\\lib\\x.r90", "$TOOLKIT_DIR$\\lib\\x.r90"},
-        {"D:\\other", "D:\\other"},
+        {"/work/proj/src/a.c", "$PROJ_DIR$\\src\\a.c"},         {"Z:\\WORK\\Proj\\b.c", "$PROJ_DIR$\\b.c"},
+        {"/work/proj/Debug/Exe/app.d90", "$EXE_DIR$\\app.d90"}, {"/work/project/c.c", "Z:\\work\\project\\c.c"},
+        {"C:\\kit\\lib\\x.r90", "$TOOLKIT_DIR$\\lib\\x.r90"},   {"D:\\other", "D:\\other"},
     };
     for (const Case& c : cases) EXPECT_EQ(variables.Collapse(c.input), c.expected) << c.input;
 }

@@ -62,10 +62,10 @@ TEST(Configuration, ContextAnswersFollowTheProjectFileAndTheSettings) {
 
 // Options whose updates follow one another through the context.
 struct Chain {
-    Descriptor first{Kind::Check, "First", {}, "0", "0"};   // follows Second
+    Descriptor first{Kind::Check, "First", {}, "0", "0"};    // follows Second
     Descriptor second{Kind::Check, "Second", {}, "0", "0"};  // follows Third
     Descriptor third{Kind::Check, "Third", {}, "0", "0"};
-    Descriptor flip{Kind::Check, "Flip", {}, "0", "0"};      // never settles when switched on
+    Descriptor flip{Kind::Check, "Flip", {}, "0", "0"};  // never settles when switched on
     int firstUpdates = 0;
     bool flipping = false;
 

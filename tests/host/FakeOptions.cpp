@@ -21,7 +21,9 @@ public:
         const Descriptor& d = *working_->descriptor;
         bool enabled = !locked_ && working_->enabled(context);
         switch (d.kind) {
-            case Kind::Check: page.CheckDlgButton(d.controls[0], working_->value == "1"); break;
+            case Kind::Check:
+                page.CheckDlgButton(d.controls[0], working_->value == "1");
+                break;
             case Kind::Radio:
                 for (size_t i = 0; i < d.choices.size(); ++i)
                     page.CheckDlgButton(d.controls[i], working_->value == std::to_string(i));
@@ -37,7 +39,9 @@ public:
                 }
                 break;
             }
-            case Kind::Edit: page.SetDlgItemText(d.controls[0], working_->value); break;
+            case Kind::Edit:
+                page.SetDlgItemText(d.controls[0], working_->value);
+                break;
         }
         for (int id : d.controls) page.EnableDlgItem(id, enabled);
     }
@@ -46,7 +50,9 @@ public:
         const Descriptor& d = *working_->descriptor;
         std::string before = working_->value;
         switch (d.kind) {
-            case Kind::Check: working_->value = working_->value == "0" ? "1" : "0"; break;
+            case Kind::Check:
+                working_->value = working_->value == "0" ? "1" : "0";
+                break;
             case Kind::Radio: {
                 auto position = std::find(d.controls.begin(), d.controls.end(), id) - d.controls.begin();
                 if (position < static_cast<long>(d.choices.size())) working_->value = std::to_string(position);
@@ -57,7 +63,9 @@ public:
                 if (combo->GetCurSel() >= 0) working_->value = std::to_string(combo->GetItemData(combo->GetCurSel()));
                 break;
             }
-            case Kind::Edit: commit(page, context, false); return;
+            case Kind::Edit:
+                commit(page, context, false);
+                return;
         }
         if (working_->value != before) context.optionChanged(working_);
     }
@@ -95,9 +103,13 @@ private:
 
 }  // namespace
 
-COHOption* Descriptor::CreateOption(bool debug) const { return new Option(this, debug ? debugDefault : releaseDefault); }
+COHOption* Descriptor::CreateOption(bool debug) const {
+    return new Option(this, debug ? debugDefault : releaseDefault);
+}
 
-bool Descriptor::OwnsControl(int id) const { return std::find(controls.begin(), controls.end(), id) != controls.end(); }
+bool Descriptor::OwnsControl(int id) const {
+    return std::find(controls.begin(), controls.end(), id) != controls.end();
+}
 
 void Descriptor::WriteVersion(QvXmlNode node) const {
     if (kind == Kind::List) node.AddValue("version", choiceVersion);
@@ -148,7 +160,8 @@ int Option::GenerateArguments(ArgumentList& arguments, OptionContext& context) {
         case Kind::Radio:
         case Kind::List: {
             size_t index = std::stoul(value);
-            if (index < d.choiceArgs.size() && !d.choiceArgs[index].empty()) arguments.AddTail(d.choiceArgs[index].c_str());
+            if (index < d.choiceArgs.size() && !d.choiceArgs[index].empty())
+                arguments.AddTail(d.choiceArgs[index].c_str());
             break;
         }
         case Kind::Edit: {
@@ -184,7 +197,8 @@ void Option::SaveValue(QvXmlNode node) const {
         node.AddValue("state", rest.substr(0, end).c_str());
         if (end == std::string::npos) break;
         rest = rest.substr(end);
-        rest.erase(0, rest.find_first_not_of("\r\n") == std::string::npos ? rest.size() : rest.find_first_not_of("\r\n"));
+        rest.erase(0,
+                   rest.find_first_not_of("\r\n") == std::string::npos ? rest.size() : rest.find_first_not_of("\r\n"));
     }
 }
 

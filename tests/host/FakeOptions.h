@@ -29,7 +29,10 @@ class Descriptor : public COHOptionDescriptor {
 public:
     Descriptor(Kind kind, std::string name, std::vector<int> controls, std::string releaseDefault,
                std::string debugDefault)
-        : kind(kind), name(std::move(name)), controls(std::move(controls)), releaseDefault(std::move(releaseDefault)),
+        : kind(kind),
+          name(std::move(name)),
+          controls(std::move(controls)),
+          releaseDefault(std::move(releaseDefault)),
           debugDefault(std::move(debugDefault)) {}
 
     const CString& GetName() const override { return name; }

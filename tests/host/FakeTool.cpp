@@ -11,12 +11,18 @@ DialogTemplate mainPage() {
     page.name = "FAKE-MAIN";
     page.title = "Main";
     page.controls = {
-        {10, ControlKind::GroupBox, "&Output"},   {101, ControlKind::CheckBox, "&Verbose"},
-        {102, ControlKind::CheckBox, "&Color"},   {201, ControlKind::RadioButton, "&Fast"},
-        {202, ControlKind::RadioButton, "&Small"}, {300, ControlKind::Label, "&Name:"},
-        {301, ControlKind::Edit, ""},             {402, ControlKind::Label, "&Defines (one per line):"},
-        {401, ControlKind::MultiLineEdit, ""},    {502, ControlKind::Label, "&Level:"},
-        {501, ControlKind::ComboBox, ""},         {601, ControlKind::ReadOnlyEdit, ""},
+        {10, ControlKind::GroupBox, "&Output"},
+        {101, ControlKind::CheckBox, "&Verbose"},
+        {102, ControlKind::CheckBox, "&Color"},
+        {201, ControlKind::RadioButton, "&Fast"},
+        {202, ControlKind::RadioButton, "&Small"},
+        {300, ControlKind::Label, "&Name:"},
+        {301, ControlKind::Edit, ""},
+        {402, ControlKind::Label, "&Defines (one per line):"},
+        {401, ControlKind::MultiLineEdit, ""},
+        {502, ControlKind::Label, "&Level:"},
+        {501, ControlKind::ComboBox, ""},
+        {601, ControlKind::ReadOnlyEdit, ""},
         {0, ControlKind::Label, "unnamed label"},
     };
     return page;
@@ -78,7 +84,9 @@ Tool::Tool() : resources{"fake-tool", {}, {mainPage(), otherPage(), outputPage()
     ResourceChain::Add(&resources);
 }
 
-Tool::~Tool() { ResourceChain::Remove(&resources); }
+Tool::~Tool() {
+    ResourceChain::Remove(&resources);
+}
 
 std::unique_ptr<HostSession> Tool::Session(HostSettings settings) {
     return std::make_unique<HostSession>(

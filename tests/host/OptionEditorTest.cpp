@@ -32,11 +32,19 @@ struct Edit {
 
 TEST_F(OptionEditorTest, EachKindTakesTheValueAUserWouldGive) {
     const Edit edits[] = {
-        {"Verbose", "1", "On"},       {"Verbose", "off", "Off"},     {"Verbose", "ON", "On"},
-        {"Speed", "Small", "1"},      {"Speed", "&Fast", "0"},       {"Speed", "small", "1"},
-        {"Speed", "#0", "0"},         {"Level", "High", "1"},        {"Level", "#0", "0"},
+        {"Verbose", "1", "On"},
+        {"Verbose", "off", "Off"},
+        {"Verbose", "ON", "On"},
+        {"Speed", "Small", "1"},
+        {"Speed", "&Fast", "0"},
+        {"Speed", "small", "1"},
+        {"Speed", "#0", "0"},
+        {"Level", "High", "1"},
+        {"Level", "#0", "0"},
         {"Name", "C:\\dir\\x", "C:\\dir\\x"},
-        {"Defines", "A\nB", "A\r\nB"}, {"Defines", "A\r\nB\n", "A\r\nB\r\n"}, {"Name", "", ""},
+        {"Defines", "A\nB", "A\r\nB"},
+        {"Defines", "A\r\nB\n", "A\r\nB\r\n"},
+        {"Name", "", ""},
     };
     for (const Edit& edit : edits) {
         editor.Set(edit.option, edit.value);
@@ -76,7 +84,8 @@ TEST_F(OptionEditorTest, RefusalsSayWhyAndChangeNothing) {
         {"Verbose", "yes", "option 'Verbose' is a check box: give 1, 0, on or off, not \"yes\""},
         {"Speed", "Medium", "option 'Speed' has no choice \"Medium\"; the choices are \"Fast\", \"Small\""},
         {"Speed", "#2", "option 'Speed' has no choice \"#2\"; the choices are \"Fast\", \"Small\""},
-        {"Level", "Extreme", "option 'Level' offers no choice \"Extreme\"; the choices it offers are \"Low\", \"High\""},
+        {"Level", "Extreme",
+         "option 'Level' offers no choice \"Extreme\"; the choices it offers are \"Low\", \"High\""},
         {"Level", "#2", "option 'Level' offers no choice \"#2\"; the choices it offers are \"Low\", \"High\""},
         {"Name", "a b", "option 'Name' refused \"a b\": A name has no blanks."},
     };

@@ -22,7 +22,9 @@ TEST(PluginEntry, HelpExportsBeforeAnyObjectAnswerNoHelp) {
     for (int32_t topic : {0, 1, -1, 12345}) EXPECT_EQ(plugin().GetHelpId(topic), 0);
 }
 
-TEST(PluginEntry, ReportsInterfaceGenerationSeven) { EXPECT_EQ(plugin().InterfaceVersion(), 7); }
+TEST(PluginEntry, ReportsInterfaceGenerationSeven) {
+    EXPECT_EQ(plugin().InterfaceVersion(), 7);
+}
 
 TEST(PluginEntry, TargetDescription) {
     auto target = plugin().CreateTarget();
@@ -45,9 +47,10 @@ TEST(PluginEntry, ExtensionMapRowsAreAppendedAfterExistingOnes) {
     for (const ExtensionMapEntry& entry : map)
         rows.push_back({entry.inputExtension.str(), entry.outputExtension.str(), entry.toolName.str()});
     std::vector<std::vector<std::string>> expected = {
-        {".x", ".y", "OTHER"},           {".c", ".r90", "ZOKAVR"},   {".cpp", ".r90", "ZOKAVR"},
-        {"", ".s90", "ZOKAVR:HIDDEN_OUT_EXT"}, {".msa", ".r90", "ZASAVR"}, {".asm", ".r90", "ZASAVR"},
-        {".s90", ".r90", "ZASAVR"},      {".r90", ".r90", ""},
+        {".x", ".y", "OTHER"},      {".c", ".r90", "ZOKAVR"},
+        {".cpp", ".r90", "ZOKAVR"}, {"", ".s90", "ZOKAVR:HIDDEN_OUT_EXT"},
+        {".msa", ".r90", "ZASAVR"}, {".asm", ".r90", "ZASAVR"},
+        {".s90", ".r90", "ZASAVR"}, {".r90", ".r90", ""},
     };
     EXPECT_EQ(rows, expected);
 }

@@ -76,9 +76,9 @@ TEST(BadStoredInput, RecordsThatClaimMoreThanTheyHoldAreRefused) {
         {"Edit", {1, 0, 0, 0, 9, 'a', 'b'}, "byte stream ends early: a string of 9 bytes at offset 1"},
         {"DynList", {1, 0xFF, 0xFF, 0xFF, 0xFF}, "byte stream ends early: a string of 4294967295 bytes at offset 1"},
         {"EditRO", {1, 0x80, 0, 0, 0, 'x'}, "byte stream ends early: a string of 2147483648 bytes at offset 1"},
-        {"CheckList", {1, 0, 0, 0, 4, 1, 0, 1},
-         "option 'KCheckList': check list of 4 items, but only 3 bytes left"},
-        {"MisraCheckList", {1, 0xFF, 0xFF, 0xFF, 0xFF},
+        {"CheckList", {1, 0, 0, 0, 4, 1, 0, 1}, "option 'KCheckList': check list of 4 items, but only 3 bytes left"},
+        {"MisraCheckList",
+         {1, 0xFF, 0xFF, 0xFF, 0xFF},
          "option 'KMisraCheckList': check list of 4294967295 items, but only 0 bytes left"},
         // A selection beyond the declared choices is damage, not a choice.
         {"Radio", {1, 3}, "option 'KRadio': stored choice 3 is out of range (0 to 2)"},
@@ -114,7 +114,8 @@ TEST(BadStoredInput, StatesThatAreNoValueOfTheKindAreRefused) {
         {"MisraRadio", "-0x5", "option 'KMisraRadio': stored value 'state' is not a number: \"-0x5\""},
         {"List", "99999999999999999999999",
          "option 'KList': stored value 'state' is out of range (0 to 4294967295): \"99999999999999999999999\""},
-        {"List", "4294967296", "option 'KList': stored value 'state' is out of range (0 to 4294967295): \"4294967296\""},
+        {"List", "4294967296",
+         "option 'KList': stored value 'state' is out of range (0 to 4294967295): \"4294967296\""},
         {"List", "3", "option 'KList': stored state 3 is out of range (0 to 2)"},
     };
     for (const auto& c : cases) {

@@ -49,8 +49,7 @@ inline const std::vector<Kind>& EveryKind() {
     static const AcceptAllMenu menu;
     static const Check check("KCheck", 1, 3001, ArgSpec("-c"), 0, nullptr);
     static const Radio radio("KRadio", 1, 3, {3011, 3012, 3013}, {}, 0, 0, nullptr);
-    static COHMisraRadioDescriptor misraRadio("KMisraRadio", 1, 2, {3021, 3022}, {}, 0, 0,
-                                              new Radio::defaultBehavior);
+    static COHMisraRadioDescriptor misraRadio("KMisraRadio", 1, 2, {3021, 3022}, {}, 0, 0, new Radio::defaultBehavior);
     // The last item was added in version 2, the choice version of the list.
     static const List list("KList", 1, {3031, 3032},
                            {{"zero", 0, ArgSpec("-l0"), 0, "", 0},
@@ -60,8 +59,8 @@ inline const std::vector<Kind>& EveryKind() {
     static const Edit edit("KEdit", 1, 3041, 3042, ArgSpec("-e"), "", "", nullptr);
     static const EditB editB("KEditB", 1, {3051, 3052, 3053}, ArgSpec("-b"), "", "", true, "c", 0, "C (*.c)|*.c||",
                              nullptr);
-    static const EditButton editButton("KEditButton", 1, {3061, 3062, 3063}, ArgSpec("-u"), "", "", false, "", 0,
-                                       "", nullptr);
+    static const EditButton editButton("KEditButton", 1, {3061, 3062, 3063}, ArgSpec("-u"), "", "", false, "", 0, "",
+                                       nullptr);
     static COHEditRODescriptor editRO("KEditRO", 1, {3071}, ArgSpec(), "", "", new Edit::defaultBehavior);
     static COHEditMenuDescriptor editMenu("KEditMenu", 1, {3081, 3082, 3083}, ArgSpec(), "", "", menu, false,
                                           new Edit::defaultBehavior);

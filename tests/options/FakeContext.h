@@ -32,7 +32,8 @@ public:
     }
     ArgumentList Arguments(std::initializer_list<const COHOptionDescriptor*> descriptors) {
         ArgumentList arguments;
-        for (const COHOptionDescriptor* descriptor : descriptors) findOption(descriptor)->GenerateArguments(arguments, *this);
+        for (const COHOptionDescriptor* descriptor : descriptors)
+            findOption(descriptor)->GenerateArguments(arguments, *this);
         return arguments;
     }
 

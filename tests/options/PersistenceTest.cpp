@@ -11,10 +11,10 @@
 
 #include <pugixml.hpp>
 
+#include "../resources/ResourceScopes.h"
 #include "EveryKind.h"
 #include "host/IdeStrings.h"
 #include "platform/MessageException.h"
-#include "../resources/ResourceScopes.h"
 
 namespace {
 
@@ -184,10 +184,10 @@ struct CheckListLoadCase {
 TEST(Persistence, CheckListStateSetsOnlyTheItemsItCovers) {
     // Loaded onto items 0, 1 and 2 checked as 0, 1, 1.
     const CheckListLoadCase cases[] = {
-        {"1", {1, 1, 1}},       // only item 0 is covered
-        {"0101", {0, 1, 0}},    // the fourth character has no item
-        {"", {0, 1, 1}},        // covers nothing
-        {"x1?", {0, 1, 0}},     // anything but '1' reads as unchecked
+        {"1", {1, 1, 1}},     // only item 0 is covered
+        {"0101", {0, 1, 0}},  // the fourth character has no item
+        {"", {0, 1, 1}},      // covers nothing
+        {"x1?", {0, 1, 0}},   // anything but '1' reads as unchecked
         {"2 1", {0, 0, 1}},
     };
     for (const auto& c : cases) {

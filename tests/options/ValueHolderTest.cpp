@@ -27,7 +27,9 @@ public:
 Check Flag("HolderFlag", 1, {2001, 2002}, ArgSpec(), ArgSpec("-f"), 0, 0, nullptr);
 Radio Choice("HolderChoice", 1, 3, {2011, 2012, 2013, 2014}, {}, 2, 2, nullptr);
 List Pick("HolderPick", 1, {2021, 2022},
-          {{"alpha", 0, ArgSpec("-a"), 0, "", 0}, {"beta", 0, ArgSpec("-b"), 1, "", 0}, {"gamma", 0, ArgSpec("-g"), 2, "", 0}},
+          {{"alpha", 0, ArgSpec("-a"), 0, "", 0},
+           {"beta", 0, ArgSpec("-b"), 1, "", 0},
+           {"gamma", 0, ArgSpec("-g"), 2, "", 0}},
           0, 0, nullptr);
 Edit Count("HolderCount", 1, 2031, 2032, ArgSpec("-n"), "10", "10", new DigitsOnly);
 COHEditRODescriptor ReadOnly("HolderReadOnly", 1, {2041}, ArgSpec(), "x\ty", "x\ty", new Edit::defaultBehavior);
@@ -35,15 +37,24 @@ CheckList Lines("HolderLines", 1, {2051},
                 {{"one", 0, ArgSpec(), ArgSpec(), 0, 0, 0, 0}, {"two", 0, ArgSpec(), ArgSpec(), 1, 1, 1, 0}}, nullptr);
 
 const DialogTemplate& Page() {
-    static const DialogTemplate page{
-        "HOLDERS", 0, "Holders", 251, 158,
-        {{2001, ControlKind::CheckBox, "&Flag"},      {2002, ControlKind::GroupBox, "Group"},
-         {2011, ControlKind::RadioButton, "&One"},    {2012, ControlKind::RadioButton, "&Two"},
-         {2013, ControlKind::RadioButton, "T&hree"},  {2014, ControlKind::GroupBox, "Choice"},
-         {2021, ControlKind::ComboBox, ""},           {2022, ControlKind::Label, "&Pick:"},
-         {2031, ControlKind::Edit, ""},               {2032, ControlKind::Label, "&Count:"},
-         {2041, ControlKind::ReadOnlyEdit, ""},       {2051, ControlKind::ListBox, ""}},
-        {}};
+    static const DialogTemplate page{"HOLDERS",
+                                     0,
+                                     "Holders",
+                                     251,
+                                     158,
+                                     {{2001, ControlKind::CheckBox, "&Flag"},
+                                      {2002, ControlKind::GroupBox, "Group"},
+                                      {2011, ControlKind::RadioButton, "&One"},
+                                      {2012, ControlKind::RadioButton, "&Two"},
+                                      {2013, ControlKind::RadioButton, "T&hree"},
+                                      {2014, ControlKind::GroupBox, "Choice"},
+                                      {2021, ControlKind::ComboBox, ""},
+                                      {2022, ControlKind::Label, "&Pick:"},
+                                      {2031, ControlKind::Edit, ""},
+                                      {2032, ControlKind::Label, "&Count:"},
+                                      {2041, ControlKind::ReadOnlyEdit, ""},
+                                      {2051, ControlKind::ListBox, ""}},
+                                     {}};
     return page;
 }
 

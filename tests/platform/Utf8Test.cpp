@@ -10,9 +10,9 @@ using platform::Utf8ToWide;
 using platform::WideToUtf8;
 
 struct Pair {
-  const char* what;
-  std::string narrow;
-  std::wstring wide;
+    const char* what;
+    std::string narrow;
+    std::wstring wide;
 };
 
 // Valid text converts both ways; the rows sit on the boundaries between
@@ -36,24 +36,30 @@ const Pair kValid[] = {
 };
 
 TEST(Utf8Test, ValidTextConvertsBothWays) {
-  for (const Pair& row : kValid) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(Utf8ToWide(row.narrow), row.wide);
-    EXPECT_EQ(WideToUtf8(row.wide), row.narrow);
-  }
+    for (const Pair& row : kValid) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(Utf8ToWide(row.narrow), row.wide);
+        EXPECT_EQ(WideToUtf8(row.wide), row.narrow);
+    }
 }
 
 struct BadNarrow {
-  const char* what;
-  std::string narrow;
-  std::wstring convertedPart;
+    const char* what;
+    std::string narrow;
+    std::wstring convertedPart;
 };
 
 // Conversion stops at the first invalid sequence and keeps what came before;
 // nothing after it is used, even if it would be valid again.
 const BadNarrow kInvalidNarrow[] = {
-    {"continuation byte as lead", "ab\x80" "cd", L"ab"},
-    {"0xFF lead", "ab\xFF" "cd", L"ab"},
+    {"continuation byte as lead",
+     "ab\x80"
+     "cd",
+     L"ab"},
+    {"0xFF lead",
+     "ab\xFF"
+     "cd",
+     L"ab"},
     {"five-byte lead", "ab\xF8\x88\x80\x80\x80", L"ab"},
     {"six-byte lead", "ab\xFC\x80\x80\x80\x80\x80", L"ab"},
     {"truncated at end", "ab\xC3", L"ab"},
@@ -69,24 +75,27 @@ const BadNarrow kInvalidNarrow[] = {
     {"above U+10FFFF", "ab\xF4\x90\x80\x80", L"ab"},
     {"F5 lead", "ab\xF5\x80\x80\x80", L"ab"},
     {"invalid after multi-byte", "\xC3\xA4\xE2\x82\xAC\x80x", L"\xE4\x20AC"},
-    {"invalid first", "\x80" "abc", L""},
+    {"invalid first",
+     "\x80"
+     "abc",
+     L""},
 };
 
 TEST(Utf8Test, InvalidSequenceEndsNarrowToWide) {
-  for (const BadNarrow& row : kInvalidNarrow) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(Utf8ToWide(row.narrow), row.convertedPart);
-  }
-  // A sequence cut off by the end of the view is not completed from the
-  // bytes that happen to follow it in memory.
-  const std::string buffer = "ab\xC3\xA4";
-  EXPECT_EQ(Utf8ToWide(std::string_view(buffer).substr(0, 3)), L"ab");
+    for (const BadNarrow& row : kInvalidNarrow) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(Utf8ToWide(row.narrow), row.convertedPart);
+    }
+    // A sequence cut off by the end of the view is not completed from the
+    // bytes that happen to follow it in memory.
+    const std::string buffer = "ab\xC3\xA4";
+    EXPECT_EQ(Utf8ToWide(std::string_view(buffer).substr(0, 3)), L"ab");
 }
 
 struct BadWide {
-  const char* what;
-  std::wstring wide;
-  std::string convertedPart;
+    const char* what;
+    std::wstring wide;
+    std::string convertedPart;
 };
 
 const BadWide kInvalidWide[] = {
@@ -98,10 +107,10 @@ const BadWide kInvalidWide[] = {
 };
 
 TEST(Utf8Test, UnencodableCharacterEndsWideToNarrow) {
-  for (const BadWide& row : kInvalidWide) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(WideToUtf8(row.wide), row.convertedPart);
-  }
+    for (const BadWide& row : kInvalidWide) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(WideToUtf8(row.wide), row.convertedPart);
+    }
 }
 
 }  // namespace

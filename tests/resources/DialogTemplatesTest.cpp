@@ -12,7 +12,9 @@
 
 namespace {
 
-const std::vector<DialogTemplate>& Dialogs() { return PluginResourceModule().dialogs; }
+const std::vector<DialogTemplate>& Dialogs() {
+    return PluginResourceModule().dialogs;
+}
 
 // The position of control `id` in `dialog`, or -1.
 int PositionOf(const DialogTemplate& dialog, int id) {

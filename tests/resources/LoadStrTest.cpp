@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "ResourceScopes.h"
 #include "platform/Hostkit.h"
 #include "resources/PluginResources.h"
-#include "ResourceScopes.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST(FormatLoadFailureTest, UsesTheLongTemplateOnlyForANonZeroCode) {
 // has one of its own.
 class LoadStrChainTest : public ::testing::Test {
 protected:
-    const ResourceModule other_{"other", {{21965, "other library's text"}, {40000, "only in the other library"}}, {}, {}};
+    const ResourceModule other_{
+        "other", {{21965, "other library's text"}, {40000, "only in the other library"}}, {}, {}};
     ScopedChainModule joined_{&other_};
 };
 

@@ -19,18 +19,18 @@ TEST(MessageFormatTest, FillsPositionalPlaceholdersFromEveryKindOfText) {
     const FormatCase cases[] = {
         {"narrow template and arguments", [] { return (MessageFormat("%1% of %2%") % "3" % "7").str(); }, "3 of 7"},
         {"placeholders out of order", [] { return (MessageFormat(std::string("%2%-%1%")) % 1 % 2).str(); }, "2-1"},
-        {"wide template and arguments",
-         [] { return (MessageFormat(L"%1%/%2%") % std::wstring(L"a") % L"b").str(); }, "a/b"},
-        {"wide template from a standard string",
-         [] { return (MessageFormat(std::wstring(L"[%1%]")) % "x").str(); }, "[x]"},
+        {"wide template and arguments", [] { return (MessageFormat(L"%1%/%2%") % std::wstring(L"a") % L"b").str(); },
+         "a/b"},
+        {"wide template from a standard string", [] { return (MessageFormat(std::wstring(L"[%1%]")) % "x").str(); },
+         "[x]"},
         {"class-library strings", [] { return (MessageFormat(CString("<%1%>")) % CString("y")).str(); }, "<y>"},
         {"text outside ASCII passes both conversions",
          [] { return (MessageFormat("Größe %1%") % "µs" % std::wstring()).str(); }, "Größe µs"},
         {"signed and unsigned integers",
          [] { return (MessageFormat("%1% %2% %3%") % -5 % 4000000000u % 0x4FFFFFFFLL).str(); },
          "-5 4000000000 1342177279"},
-        {"integers keep their type for formatting directives",
-         [] { return (MessageFormat("0x%1$X") % 0xFFFFu).str(); }, "0xFFFF"},
+        {"integers keep their type for formatting directives", [] { return (MessageFormat("0x%1$X") % 0xFFFFu).str(); },
+         "0xFFFF"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(c.compose(), c.expected) << c.what;
 }
@@ -45,8 +45,8 @@ TEST(MessageFormatTest, LoadsItsTemplateByIdentifier) {
 // in the call must still give a text instead of an exception.
 TEST(MessageFormatTest, NeverThrowsForDefectiveTemplatesOrArgumentCounts) {
     const FormatCase cases[] = {
-        {"missing template, arguments fed anyway",
-         [] { return (MessageFormat(99999u) % 10 % 150).str(); }, "<99999 (failed: LoadStrW)>"},
+        {"missing template, arguments fed anyway", [] { return (MessageFormat(99999u) % 10 % 150).str(); },
+         "<99999 (failed: LoadStrW)>"},
         {"too few arguments leave their places empty", [] { return (MessageFormat("%1%..%2%") % 1).str(); }, "1.."},
         {"surplus arguments are dropped", [] { return (MessageFormat("%1%") % 1 % 2).str(); }, "1"},
     };

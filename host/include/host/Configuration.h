@@ -16,9 +16,9 @@ class COHOptionDescriptor;
 // Where a project lives, as far as its configurations need to know: the
 // answers of the option context that do not depend on option values.
 struct ProjectLocation {
-    std::string baseDirectory;   // as the tools see it: "Z:\..." or the user's --base-dir
-    std::string fileName;        // the project file's name ("demo.vkp")
-    std::string outputBaseName;  // the project file's name without extension
+    std::string baseDirectory;     // as the tools see it: "Z:\..." or the user's --base-dir
+    std::string fileName;          // the project file's name ("demo.vkp")
+    std::string outputBaseName;    // the project file's name without extension
     std::string toolkitDirectory;  // $TOOLKIT_DIR$; empty when unknown
 };
 

@@ -17,8 +17,8 @@ class HostCategory : public OptionCategory {
 public:
     struct Entry {
         COHOptionDescriptor* descriptor;
-        int revision;   // 0 for the first group, +1 after every boundary
-        bool retired;   // registered again with AddSecondaryOption
+        int revision;  // 0 for the first group, +1 after every boundary
+        bool retired;  // registered again with AddSecondaryOption
     };
 
     HostCategory(CategoryKind kind, std::string toolName) : kind_(kind), toolName_(std::move(toolName)) {}

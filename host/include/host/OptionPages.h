@@ -26,11 +26,11 @@ const char* EditKindName(EditKind kind);
 // Where an option is shown: its page and the controls it owns there.
 struct OptionPlacement {
     const HostCategory* category = nullptr;
-    std::string pageName;                 // empty for a hidden option
+    std::string pageName;                  // empty for a hidden option
     const DialogTemplate* page = nullptr;  // the page's template
-    std::vector<int> controls;            // owned controls, in template order
+    std::vector<int> controls;             // owned controls, in template order
     EditKind kind = EditKind::Hidden;
-    int valueControl = 0;                 // the control the kind is edited through (0: none)
+    int valueControl = 0;  // the control the kind is edited through (0: none)
 };
 
 // The option pages of the registered categories, with their templates from

@@ -49,9 +49,18 @@ public:
     // Replaces every occurrence; returns how many were replaced.
     int Replace(const char* from, const char* to);
 
-    CString& operator+=(const CString& other) { text_ += other.text_; return *this; }
-    CString& operator+=(const char* other) { text_ += other; return *this; }
-    CString& operator+=(char ch) { text_ += ch; return *this; }
+    CString& operator+=(const CString& other) {
+        text_ += other.text_;
+        return *this;
+    }
+    CString& operator+=(const char* other) {
+        text_ += other;
+        return *this;
+    }
+    CString& operator+=(char ch) {
+        text_ += ch;
+        return *this;
+    }
 
     friend CString operator+(CString a, const CString& b) { return a += b; }
     friend CString operator+(CString a, const char* b) { return a += b; }
@@ -62,9 +71,7 @@ public:
 
 private:
     static int position(size_t pos) { return pos == std::string::npos ? -1 : static_cast<int>(pos); }
-    size_t clamp(int count) const {
-        return count <= 0 ? 0 : std::min(static_cast<size_t>(count), text_.size());
-    }
+    size_t clamp(int count) const { return count <= 0 ? 0 : std::min(static_cast<size_t>(count), text_.size()); }
 
     std::string text_;
 };
@@ -81,7 +88,9 @@ inline CString& CString::TrimRight() {
     return *this;
 }
 
-inline CString& CString::Trim() { return TrimRight().TrimLeft(); }
+inline CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 
 inline int CString::Replace(const char* from, const char* to) {
     size_t fromLength = std::strlen(from);

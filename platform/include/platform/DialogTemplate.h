@@ -11,7 +11,7 @@ enum class ControlKind {
     Edit,           // single-line edit
     MultiLineEdit,  // multi-line edit ("one per line" fields)
     ReadOnlyEdit,
-    ComboBox,       // drop-down list
+    ComboBox,  // drop-down list
     ListBox,
     Label,
     GroupBox,

@@ -22,12 +22,12 @@ bool includePathsBehavior::update(CString* value, OptionContext& context) {
     // occurrence with the text around it, so one pass from the start finds
     // every occurrence.
     switch (libraryType_->selected(context)) {
-    case kStandardLibrary:
-        return value->Replace(kVireInclude, kStandardInclude) > 0;
-    case kVireLibrary:
-        return value->Replace(kStandardInclude, kVireInclude) > 0;
-    default:
-        return false;
+        case kStandardLibrary:
+            return value->Replace(kVireInclude, kStandardInclude) > 0;
+        case kVireLibrary:
+            return value->Replace(kStandardInclude, kVireInclude) > 0;
+        default:
+            return false;
     }
 }
 

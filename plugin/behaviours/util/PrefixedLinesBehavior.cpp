@@ -4,8 +4,8 @@
 
 namespace util {
 
-void prefixedLinesBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args,
-                                         ArgumentList& arguments, OptionContext&) {
+void prefixedLinesBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
+                                         OptionContext&) {
     if (args.empty()) return;
     for (const CString& line : EditLines(*value)) args[0].Emit(arguments, line);
 }

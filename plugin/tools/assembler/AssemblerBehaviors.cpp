@@ -36,14 +36,14 @@ void OACode::args::generateArgs(const COHConf::MultiState<unsigned char>* value,
                                 ArgumentList& arguments, OptionContext& context) {
     CString suffix;
     switch (what_->selected(context)) {
-    case 1:
-        suffix = one_->value(context);
-        break;
-    case 2:
-        suffix = from_->value(context) + "-" + to_->value(context);
-        break;
-    default:
-        break;
+        case 1:
+            suffix = one_->value(context);
+            break;
+        case 2:
+            suffix = from_->value(context) + "-" + to_->value(context);
+            break;
+        default:
+            break;
     }
     if (value->selected < templates.size()) templates[value->selected].Emit(arguments, suffix);
 }
@@ -70,8 +70,8 @@ void OAListing::behavior::generateArgs(const unsigned char* value, std::span<con
     if (!letters.IsEmpty()) ArgSpec("-c").Emit(arguments, letters);
 }
 
-void OAXRef::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
-                                    ArgumentList& arguments, OptionContext& context) {
+void OAXRef::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args, ArgumentList& arguments,
+                                    OptionContext& context) {
     if (!*value) return;
     CString letters;
     if (defines_->checked(context)) letters += "D";

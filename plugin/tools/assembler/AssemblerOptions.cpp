@@ -52,7 +52,8 @@ Check UndefTid("UndefTid", 1, 1063, ArgSpec("-U__TID__"), ArgSpec(), 1, 1, nullp
 Check AList("AList", 1, {1051, 1006, 1002, 1004}, ArgSpec(), ArgSpec("-L"), 0, 0,
             new util::pathBehavior(&general::ListPath));
 Check AListHeader("AListHeader", 1, 1080, ArgSpec("-N"), ArgSpec(), 1, 1, new util::ifChecked<Check>(&AList));
-Check AListing("AListing", 1, 1084, ArgSpec(), 1, new OAListing::behavior({&AList, &MacExps, &OnlyAssed, &MultiLine, &MacDefs}));
+Check AListing("AListing", 1, 1084, ArgSpec(), 1,
+               new OAListing::behavior({&AList, &MacExps, &OnlyAssed, &MultiLine, &MacDefs}));
 Check Includes("Includes", 1, 1055, ArgSpec("-i"), 0, new OAListing::subBehavior(&AList, &AListing));
 Check MacDefs("MacDefs", 1, 1086, ArgSpec(), 0, new OAListing::subBehavior(&AList, &AListing));
 Check MacExps("MacExps", 1, 1085, ArgSpec(), 1, new OAListing::subBehavior(&AList, &AListing));
@@ -66,7 +67,8 @@ Check AXRefDefines("AXRefDefines", 1, 1082, ArgSpec(), 0, new OAXRef::subBehavio
 Check AXRefInternal("AXRefInternal", 1, 1081, ArgSpec(), 0, new OAXRef::subBehavior(&AList, &AXRef));
 Check AXRefDual("AXRefDual", 1, 1058, ArgSpec(), 0, new OAXRef::subBehavior(&AList, &AXRef));
 Check PageLengthCheck("PageLengthCheck", 1, 1104, ArgSpec(), 0, new util::ifChecked<Check>(&AList));
-Edit PageLength("PageLength", 1, {1057}, ArgSpec("-p"), "80", "80", new OAPageLength::behavior(&AList, &PageLengthCheck));
+Edit PageLength("PageLength", 1, {1057}, ArgSpec("-p"), "80", "80",
+                new OAPageLength::behavior(&AList, &PageLengthCheck));
 Edit TabSpacing("TabSpacing", 1, 1100, 1101, ArgSpec("-t"), "8", "8", new OATabSpacing::behavior(&AList));
 
 Check AExtraOptionsCheck("AExtraOptionsCheck", 1, 1251, ArgSpec(), 0,

@@ -16,10 +16,11 @@ void RegisterAssemblerOptions(OptionRegistry& registry) {
     category.AddPage("ASM-OUTPUT");
     AddOptions(category, MakeLibrary, CDebug, DebugInfo);
     category.AddPage("ASM-PREPROC");
-    AddOptions(category, AIncludes, ADefines, MacroChars, UndefAsm, UndefFile, UndefLine, UndefTime, UndefDate, UndefTid);
+    AddOptions(category, AIncludes, ADefines, MacroChars, UndefAsm, UndefFile, UndefLine, UndefTime, UndefDate,
+               UndefTid);
     category.AddPage("ASM-LIST");
-    AddOptions(category, AList, AListHeader, AListing, Includes, MacDefs, MacExps, MacExec, OnlyAssed, MultiLine, PageLengthCheck,
-        PageLength, TabSpacing, AXRef, AXRefDefines, AXRefInternal, AXRefDual);
+    AddOptions(category, AList, AListHeader, AListing, Includes, MacDefs, MacExps, MacExec, OnlyAssed, MultiLine,
+               PageLengthCheck, PageLength, TabSpacing, AXRef, AXRefDefines, AXRefInternal, AXRefDual);
     category.MarkGroupBoundary();
     category.AddPage("COMMON-EXTRAOPTIONS");
     AddOptions(category, AExtraOptions, OAEnhancedCore);

@@ -28,8 +28,8 @@ void RegisterGeneralOptions(OptionRegistry& registry) {
     AddOptions(category, LCEnableBitDefs, LCLibType, LCHeapSize, LCPrintfSize, LCScanfSize, LCIOSize);
 
     category.AddPage("SYSTEMCONFIG");
-    AddOptions(category, SCCStackSize, SCExtCStack, SCRStackSize, SCExtRStack, SCEnableBus, SCAddWaitstate, SCRamBase, SCRamSize,
-        SCRomBase, SCRomSize, SCNVBase, SCNVSize, SCInitWithReti);
+    AddOptions(category, SCCStackSize, SCExtCStack, SCRStackSize, SCExtRStack, SCEnableBus, SCAddWaitstate, SCRamBase,
+               SCRamSize, SCRomBase, SCRomSize, SCNVBase, SCNVSize, SCInitWithReti);
 
     category.MarkGroupBoundary();
 

@@ -8,7 +8,9 @@
 
 namespace general {
 
-uint32_t ReadAddress(const CString& text) { return util::ReadCNumber(text).value; }
+uint32_t ReadAddress(const CString& text) {
+    return util::ReadCNumber(text).value;
+}
 
 }  // namespace general
 
@@ -46,9 +48,13 @@ bool extCStackBehavior::isEnabled(OptionContext& context) {
     return externalRam(context) && general::VariantMemory.selectedId(context) != 0;
 }
 
-bool extRStackBehavior::isEnabled(OptionContext& context) { return externalRam(context); }
+bool extRStackBehavior::isEnabled(OptionContext& context) {
+    return externalRam(context);
+}
 
-bool baseBehavior::isEnabled(OptionContext& context) { return busEnabled(context); }
+bool baseBehavior::isEnabled(OptionContext& context) {
+    return busEnabled(context);
+}
 
 bool baseBehavior::validate(const CString& text, OptionContext& context, CString& message) {
     if (!isEnabled(context)) return true;
@@ -56,8 +62,8 @@ bool baseBehavior::validate(const CString& text, OptionContext& context, CString
     uint32_t max = devices::MaxAddress(context);
     if (value <= max) return true;
     message = hexMessage(
-        "The selected processor option only supports an address range of 0 - 0x%X. 0x%X falls outside this range.",
-        max, value);
+        "The selected processor option only supports an address range of 0 - 0x%X. 0x%X falls outside this range.", max,
+        value);
     return false;
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 using ListState = COHConf::MultiState<unsigned int>;
 
-
 }  // namespace
 
 namespace OGProcessor {
@@ -20,7 +19,9 @@ bool behavior::update(ListState* value, OptionContext&) {
     return changed;
 }
 
-bool enhancedCoreBehavior::isEnabled(OptionContext& context) { return devices::IsGenericProcessor(context); }
+bool enhancedCoreBehavior::isEnabled(OptionContext& context) {
+    return devices::IsGenericProcessor(context);
+}
 
 bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) {
     if (devices::IsGenericProcessor(context)) return false;
@@ -30,9 +31,13 @@ bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) 
     return true;
 }
 
-bool flashBehavior::isEnabled(OptionContext& context) { return devices::NoRampzSelectable(context); }
+bool flashBehavior::isEnabled(OptionContext& context) {
+    return devices::NoRampzSelectable(context);
+}
 
-bool sysConfigBehavior::isEnabled(OptionContext& context) { return !devices::IsGenericProcessor(context); }
+bool sysConfigBehavior::isEnabled(OptionContext& context) {
+    return !devices::IsGenericProcessor(context);
+}
 
 bool fpslicBehavior::isEnabled(OptionContext& context) {
     return devices::ProcessorCode(context) == devices::kFpslicProcessorCode;

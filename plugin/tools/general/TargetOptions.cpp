@@ -16,14 +16,15 @@ namespace {
 std::vector<ListItem> processorItems() {
     std::vector<ListItem> items;
     for (const devices::ProcessorItem& processor : devices::ProcessorList())
-        items.push_back({std::string(processor.label), 0, ArgSpec(std::string(processor.argument).c_str()),
-                         processor.code, "", 0});
+        items.push_back(
+            {std::string(processor.label), 0, ArgSpec(std::string(processor.argument).c_str()), processor.code, "", 0});
     return items;
 }
 
 std::vector<ListItem> memoryModelItems() {
     std::vector<ListItem> items;
-    for (const MemoryModel& model : kMemoryModels) items.push_back({model.label, 0, ArgSpec(model.argument), model.id, "", 0});
+    for (const MemoryModel& model : kMemoryModels)
+        items.push_back({model.label, 0, ArgSpec(model.argument), model.id, "", 0});
     return items;
 }
 
