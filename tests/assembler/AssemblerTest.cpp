@@ -35,7 +35,7 @@ const std::string kVireIncludes = "-I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\";
 Args LineAfter(const std::function<void(RegisteredConfiguration&)>& change, bool debug = false) {
     RegisteredConfiguration configuration(debug);
     change(configuration);
-    configuration.SettleEverything();
+    configuration.Settle();
     return configuration.AssemblerLine();
 }
 
@@ -184,7 +184,7 @@ TEST(Warnings, TheSelectionDecidesTheSuffixAndWhichFieldsAreUsable) {
         AWarnOne.value(configuration) = "12";
         AWarnRange1.value(configuration) = "10";
         AWarnRange2.value(configuration) = "20";
-        configuration.SettleEverything();
+        configuration.Settle();
         EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-w"), Args{c.argument});
         EXPECT_EQ(configuration.Enabled(AWarnOne), c.oneUsable);
         EXPECT_EQ(configuration.Enabled(AWarnRange1), c.rangeUsable);
@@ -207,7 +207,7 @@ TEST(DebugInformation, TheKindOfSourceReferencesFollowsTheSwitch) {
         RegisteredConfiguration configuration;
         CDebug.value(configuration) = c.debug;
         DebugInfo.value(configuration).selected = c.kind;
-        configuration.SettleEverything();
+        configuration.Settle();
         EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-r"), c.arguments);
         EXPECT_EQ(configuration.Enabled(DebugInfo), c.debug != 0);
     }
@@ -234,7 +234,7 @@ TEST(Listing, ConditionalListingLetters) {
         OnlyAssed.value(configuration) = c.assembledOnly;
         MultiLine.value(configuration) = c.multiLine;
         MacDefs.value(configuration) = c.definitions;
-        configuration.SettleEverything();
+        configuration.Settle();
         EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-c"), c.arguments);
 
         AList.value(configuration) = 0;
@@ -259,7 +259,7 @@ TEST(Listing, CrossReferenceLetters) {
         AXRefDefines.value(configuration) = c.defines;
         AXRefInternal.value(configuration) = c.internal;
         AXRefDual.value(configuration) = c.dual;
-        configuration.SettleEverything();
+        configuration.Settle();
         EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-x"), c.arguments);
 
         AList.value(configuration) = 0;
@@ -388,17 +388,17 @@ TEST(NumericFields, PassedWhileTheirSwitchesAreChecked) {
 TEST(IncludePaths, TheSentinelSettlesOnTheSelectedLibrarysDirectory) {
     RegisteredConfiguration configuration;
     EXPECT_EQ(AIncludes.value(configuration), "\x01");
-    EXPECT_GT(configuration.SettleEverything(), 1);
+    EXPECT_GT(configuration.Settle(), 1);
     EXPECT_EQ(AIncludes.value(configuration), "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\");
 
     RegisteredConfiguration standard;
     general::LCLibType.value(standard).selected = 0;
-    standard.SettleEverything();
+    standard.Settle();
     EXPECT_EQ(AIncludes.value(standard), "$TOOLKIT_DIR$\\INC\\");
     EXPECT_EQ(StartingWith(standard.AssemblerLine(), "-I"), Args{"-I$TOOLKIT_DIR$\\INC\\"});
 
     general::LCLibType.value(standard).selected = 1;
-    standard.SettleEverything();
+    standard.Settle();
     EXPECT_EQ(AIncludes.value(standard), "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\");
 }
 

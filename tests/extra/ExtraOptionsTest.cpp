@@ -25,7 +25,7 @@ Args LineWith(unsigned char checked, const char* text) {
     RegisteredConfiguration configuration;
     AExtraOptionsCheck.value(configuration) = checked;
     AExtraOptions.value(configuration) = text;
-    configuration.SettleEverything();
+    configuration.Settle();
     return configuration.AssemblerLine();
 }
 
@@ -58,7 +58,7 @@ TEST(ExtraOptions, OptionsRegisteredAfterTheLinesStillFollowThem) {
     ANoIfdefMatching.value(configuration) = 1;
     AList.value(configuration) = 1;
     OnlyActive.value(configuration) = 1;
-    configuration.Use(27);  // m128: enhanced core
+    configuration.Select(27);  // m128: enhanced core
     EXPECT_EQ(configuration.AssemblerLine(),
               (Args{"a", "-b c", "-v3", kObjects, "-s+", "-w+", kVireIncludes, "-M<>", "-LC:\\proj\\List\\", "-t8",
                     "-u_enhancedCore", "-E100", "-d", "-T"}));
@@ -110,7 +110,7 @@ TEST_F(ConversionTest, TheBoxIsCheckedExactlyWhenTheProjectHadText) {
 TEST_F(ConversionTest, AnOlderProjectsTextKeepsReachingTheAssembler) {
     AExtraOptions.value(configuration_) = "--foo";
     ConvertOrDefault(AExtraOptionsCheck.descriptor());
-    configuration_.SettleEverything();
+    configuration_.Settle();
     EXPECT_EQ(configuration_.AssemblerLine(), Joined({"--foo"}, kDefaultLine));
 }
 

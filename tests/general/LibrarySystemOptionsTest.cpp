@@ -85,7 +85,7 @@ TEST(AddressChecks, BasesAndRegionsStayWithinTheCoreVariantsRange) {
         SCRamBase.value(configuration) = "0x8000";
         SCRomBase.value(configuration) = "0xF000";
         SCNVBase.value(configuration) = "0xFF00";
-        configuration.Use(c.code);
+        configuration.Select(c.code);
         EXPECT_EQ(Refusal(*c.field, c.text, configuration), c.refusal);
     }
 }
@@ -94,7 +94,7 @@ TEST(AddressChecks, ASizeIsCheckedAgainstTheStoredBaseNotTheTypedOne) {
     RegisteredConfiguration configuration;
     SCEnableBus.value(configuration) = 1;
     SCRamBase.value(configuration) = "0x100";
-    configuration.Use(kM128);
+    configuration.Select(kM128);
     // The user types a higher base without committing it yet.
     EXPECT_EQ(Refusal(SCRamBase, "0x8000", configuration), "");
     EXPECT_EQ(Refusal(SCRamSize, "0x9000", configuration), "");
@@ -132,7 +132,7 @@ void Apply(const SystemSetup& setup, RegisteredConfiguration& configuration) {
     SCRamSize.value(configuration) = setup.ramSize;
     VariantMemory.value(configuration).selected =
         static_cast<unsigned>(VariantMemory.descriptor()->PositionOf(setup.model));
-    configuration.Use(setup.code);
+    configuration.Select(setup.code);
 }
 
 TEST(SystemEnabling, FollowsTheProcessorTheBusAndTheExternalRam) {
@@ -186,7 +186,7 @@ TEST(SystemEnabling, EachSizeFollowsItsOwnBase) {
         RegisteredConfiguration configuration;
         SCEnableBus.value(configuration) = 1;
         set.base->value(configuration) = "0x100";
-        configuration.Use(kM128);
+        configuration.Select(kM128);
         for (const Region& region : regions) {
             EXPECT_TRUE(configuration.Enabled(*region.base));
             EXPECT_EQ(configuration.Enabled(*region.size), region.base == set.base)
@@ -221,7 +221,7 @@ TEST(FormatterSizes, TheVireLibraryWithdrawsReducedFormattersAndMovesThemToMinim
         LCLibType.value(configuration).selected = c.libraryType;
         LCPrintfSize.value(configuration).selected = c.printfBefore;
         LCScanfSize.value(configuration).selected = c.scanfBefore;
-        configuration.Use(kM128);
+        configuration.Select(kM128);
         EXPECT_EQ(LCPrintfSize.selected(configuration), c.printfAfter);
         EXPECT_EQ(LCScanfSize.selected(configuration), c.scanfAfter);
         EXPECT_EQ(Offered(LCPrintfSize.value(configuration)), c.printfOffered);
@@ -234,7 +234,7 @@ TEST(FormatterSizes, SwitchingTheLibraryBackOffersEverythingAgainAndSettles) {
     LCLibType.value(configuration).selected = 0;
     LCPrintfSize.value(configuration).selected = 2;
     LCScanfSize.value(configuration).selected = 1;
-    configuration.Use(kM128);
+    configuration.Select(kM128);
 
     LCLibType.value(configuration).selected = 1;
     configuration.changed.clear();
@@ -254,7 +254,7 @@ TEST(FormatterSizes, SwitchingTheLibraryBackOffersEverythingAgainAndSettles) {
     EXPECT_EQ(configuration.changed, std::vector<COHOption*>{printf});
 
     LCLibType.value(configuration).selected = 0;
-    EXPECT_GT(configuration.SettleEverything(), 1);
+    EXPECT_GT(configuration.Settle(), 1);
     EXPECT_EQ(Offered(LCPrintfSize.value(configuration)), "1111");
     EXPECT_EQ(Offered(LCScanfSize.value(configuration)), "1111");
     EXPECT_EQ(LCPrintfSize.selected(configuration), 3u);
@@ -269,9 +269,9 @@ TEST(Settling, ASettledConfigurationReportsNoChangeOnTheNextPass) {
         for (const devices::ProcessorItem& processor : devices::ProcessorList()) {
             SCOPED_TRACE(std::string(processor.label) + " library " + std::to_string(libraryType));
             configuration.Choose(processor.code);
-            EXPECT_GT(configuration.SettleEverything(), 0);
+            EXPECT_GT(configuration.Settle(), 0);
             configuration.changed.clear();
-            EXPECT_FALSE(configuration.UpdateEverything());
+            EXPECT_FALSE(configuration.UpdatePass());
             EXPECT_TRUE(configuration.changed.empty());
         }
     }

@@ -20,29 +20,6 @@ public:
     static const HostCategory& Assembler() { return *Registry().Find("assembler"); }
     static COHOptionDescriptor* Descriptor(const std::string& name) { return Registry().FindDescriptor(name); }
 
-    // One update of every registered option; true when any reported a change.
-    bool UpdateEverything() {
-        bool changed = false;
-        for (const HostCategory* category : {&General(), &Assembler()})
-            for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-                changed |= findOption(descriptor)->Update(*this);
-        return changed;
-    }
-
-    // Updates until a pass changes nothing; the number of passes including
-    // that last one, or -1 when the configuration does not settle.
-    int SettleEverything() {
-        for (int pass = 1; pass <= kMaxPasses; ++pass)
-            if (!UpdateEverything()) return pass;
-        return -1;
-    }
-
-    // Chooses the processor with this code, then settles.
-    void Use(int code) {
-        Choose(code);
-        SettleEverything();
-    }
-
     // The category's command line: every option it did not retire, in
     // registration order, into one list.
     std::vector<std::string> CommandLine(const HostCategory& category) {
@@ -53,6 +30,15 @@ public:
     }
     std::vector<std::string> AssemblerLine() { return CommandLine(Assembler()); }
 
+protected:
+    // Every registered option updates after a change.
+    std::vector<const COHOptionDescriptor*> Updated() const override {
+        std::vector<const COHOptionDescriptor*> all;
+        for (const HostCategory* category : {&General(), &Assembler()})
+            for (COHOptionDescriptor* descriptor : category->AllDescriptors()) all.push_back(descriptor);
+        return all;
+    }
+
 private:
     static HostRegistry& Registry() {
         static HostRegistry registry;
@@ -61,5 +47,4 @@ private:
         return registry;
     }
 
-    static constexpr int kMaxPasses = 10;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "../options/FakeContext.h"
 #include "sdk/Option.h"
@@ -26,10 +27,10 @@ public:
             static_cast<unsigned>(general::VariantProcessor.descriptor()->PositionOf(code));
     }
 
-    // One update of every option of the page; true when any reported a change.
+    // One update of every option updated here; true when any reported a change.
     bool UpdatePass() {
         bool changed = false;
-        for (const COHOptionDescriptor* descriptor : PageOptions()) changed |= findOption(descriptor)->Update(*this);
+        for (const COHOptionDescriptor* descriptor : Updated()) changed |= findOption(descriptor)->Update(*this);
         return changed;
     }
 
@@ -50,6 +51,13 @@ public:
     template <class Declaration>
     bool Enabled(const Declaration& declaration) {
         return declaration.descriptor()->Behaviour().isEnabled(*this);
+    }
+
+protected:
+    // The options that update after a change: here the page's.
+    virtual std::vector<const COHOptionDescriptor*> Updated() const {
+        auto page = PageOptions();
+        return {page.begin(), page.end()};
     }
 
 private:
