@@ -69,7 +69,16 @@ std::vector<std::string> Configuration::Arguments(const HostCategory& category) 
     ArgumentList list;
     for (const HostCategory::Entry& entry : category.Entries()) {
         if (entry.retired) continue;
-        if (COHOption* option = findOption(entry.descriptor)) option->GenerateArguments(list, *this);
+        COHOption* option = findOption(entry.descriptor);
+        if (!option) continue;
+        try {
+            option->GenerateArguments(list, *this);
+        } catch (const std::exception& error) {
+            // The plug-in's own words ("path is at root level") need the
+            // option and the configuration to mean anything to a user.
+            throw HostError("configuration '" + Name() + "': option '" + entry.descriptor->GetName().str() +
+                            "' cannot give its arguments: " + error.what());
+        }
     }
     std::vector<std::string> arguments;
     arguments.reserve(static_cast<size_t>(list.GetCount()));

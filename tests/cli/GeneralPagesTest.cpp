@@ -80,3 +80,16 @@ TEST_F(GeneralPagesTest, AProcessorIsPickedByItsSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneralPagesTest, ADirectoryAboveTheRootIsAnErrorNamingTheOption) {
+    create();
+    ASSERT_EQ(set({"ObjPath=..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\x"}).status, 0);
+    VekhostRun run = RunVekhost({"args", project, "assembler"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "vekhost: configuration 'Debug': option 'AObjPrefix' cannot give its arguments: path is at root level\n");
+}
+
+}  // namespace
