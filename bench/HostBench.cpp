@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -24,9 +25,19 @@ std::filesystem::path scratchFile(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".vkp");
 }
 
+// The first load of the process: mapping the library and its dependencies,
+// building every option declaration and the device table, registering.
+// Timed once, before any benchmark has loaded the plug-in.
+const double kFirstLoadMilliseconds = [] {
+    auto start = std::chrono::steady_clock::now();
+    HostSession session(VEK_PLUGIN_PATH, settings());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}();
+
 void LoadPluginAndRegisterOptions(benchmark::State& state) {
     // The first load maps the library; later ones find it mapped, as an IDE
     // that opens a second workspace does.
+    state.counters["first_load_ms"] = kFirstLoadMilliseconds;
     for (auto _ : state) {
         HostSession session(VEK_PLUGIN_PATH, settings());
         benchmark::DoNotOptimize(session.Registry().Categories().size());
