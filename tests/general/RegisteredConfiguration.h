@@ -46,5 +46,4 @@ private:
         (void)registered;
         return registry;
     }
-
 };
