@@ -44,9 +44,9 @@ void COHCheckListOption::ReadStream(CGuByteStream& stream) {
     stored::ReadRecordVersion(stream);
     uint32_t count = stream.Read32();
     if (count > stream.Remaining())
-        throw CGiMessageException("option '" + descriptor().GetName().str() + "': check list of " +
-                                  std::to_string(count) + " items, but only " + std::to_string(stream.Remaining()) +
-                                  " bytes left");
+        throw stored::OptionError(descriptor().GetName(), "check list of " + std::to_string(count) +
+                                                              " items, but only " + std::to_string(stream.Remaining()) +
+                                                              " bytes left");
     CheckListState read;
     for (uint32_t i = 0; i < count; ++i) {
         read.checked.push_back(stream.Read8());

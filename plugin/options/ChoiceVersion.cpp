@@ -3,10 +3,11 @@
 #include <string>
 
 #include "options/OptionMessages.h"
+#include "options/StoredValue.h"
 #include "platform/MessageException.h"
 
 void ChoiceVersion::Write(CGuByteStream& stream) const {
-    stream.Write8(1);
+    stored::WriteDescriptorFormat(stream);
     stream.Write32(current_);
 }
 
@@ -19,21 +20,14 @@ void ChoiceVersion::Read(CGuByteStream& stream, bool present, const CString& opt
         stored_ = 0;
         return;
     }
-    uint8_t format = stream.Read8();
-    if (format != 1)
-        throw CGiMessageException("Should not happen: Unsupported option descriptor format version " +
-                                  std::to_string(format) + " for '" + optionName.str() + "'");
+    stored::ReadDescriptorFormat(stream, optionName);
     stored_ = stream.Read32();
     check(optionName);
 }
 
 void ChoiceVersion::Read(QvXmlNode node, const CString& optionName) {
     unsigned version = 0;
-    try {
-        if (!node.GetValue("version", version)) version = 0;
-    } catch (const CGiMessageException& error) {
-        throw CGiMessageException("option '" + optionName.str() + "': " + error.GetMessage());
-    }
+    stored::ReadNumber(node, "version", optionName, version);
     stored_ = version;
     check(optionName);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/MessageException.h"
+#include "options/StoredValue.h"
 
 COHOptionDescriptorBase::COHOptionDescriptorBase(const char* name, int version, std::vector<int> controlIds)
     : name_(name), version_(version), controlIds_(std::move(controlIds)) {
@@ -16,15 +16,11 @@ bool COHOptionDescriptorBase::OwnsControl(int controlId) const {
 }
 
 void COHOptionDescriptorBase::WriteStreamHeader(CGuByteStream& stream) const {
-    stream.Write8(1);
+    stored::WriteDescriptorFormat(stream);
 }
 
 void COHOptionDescriptorBase::ReadStreamHeader(CGuByteStream& stream, bool present) {
-    if (!present) return;
-    uint8_t format = stream.Read8();
-    if (format != 1)
-        throw CGiMessageException("Should not happen: Unsupported option descriptor format version " +
-                                  std::to_string(format) + " for '" + GetName().str() + "'");
+    if (present) stored::ReadDescriptorFormat(stream, GetName());
 }
 
 void COHOptionValueHolderBase::EnableControls(PageWindow& page, const std::vector<int>& ids, bool enable, size_t from) {

@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/MessageException.h"
-
 namespace stored {
+
+CGiMessageException OptionError(const CString& optionName, const std::string& problem) {
+    return CGiMessageException("option '" + optionName.str() + "': " + problem);
+}
+
+bool ReadNumber(QvXmlNode node, const char* key, const CString& optionName, unsigned& number) {
+    try {
+        return node.GetValue(key, number);
+    } catch (const CGiMessageException& error) {
+        throw OptionError(optionName, error.GetMessage());
+    }
+}
 
 bool ReadState(QvXmlNode node, const CString& optionName, uint32_t max, uint32_t& state) {
     unsigned read = 0;
-    try {
-        if (!node.GetValue("state", read)) return false;
-    } catch (const CGiMessageException& error) {
-        throw CGiMessageException("option '" + optionName.str() + "': " + error.GetMessage());
-    }
+    if (!ReadNumber(node, "state", optionName, read)) return false;
     if (read > max)
-        throw CGiMessageException("option '" + optionName.str() + "': stored state " + std::to_string(read) +
-                                  " is out of range (0 to " + std::to_string(max) + ")");
+        throw OptionError(
+            optionName, "stored state " + std::to_string(read) + " is out of range (0 to " + std::to_string(max) + ")");
     state = read;
     return true;
 }
@@ -28,10 +34,20 @@ uint32_t LastChoice(int choiceCount, uint32_t typeMax) {
 
 uint32_t CheckChoice(uint32_t index, int choiceCount, const CString& optionName) {
     if (index > LastChoice(choiceCount, UINT32_MAX))
-        throw CGiMessageException("option '" + optionName.str() + "': stored choice " + std::to_string(index) +
-                                  " is out of range (0 to " + std::to_string(LastChoice(choiceCount, UINT32_MAX)) +
-                                  ")");
+        throw OptionError(optionName, "stored choice " + std::to_string(index) + " is out of range (0 to " +
+                                          std::to_string(LastChoice(choiceCount, UINT32_MAX)) + ")");
     return index;
+}
+
+void WriteDescriptorFormat(CGuByteStream& stream) {
+    stream.Write8(1);
+}
+
+void ReadDescriptorFormat(CGuByteStream& stream, const CString& optionName) {
+    uint8_t format = stream.Read8();
+    if (format != 1)
+        throw CGiMessageException("Should not happen: Unsupported option descriptor format version " +
+                                  std::to_string(format) + " for '" + optionName.str() + "'");
 }
 
 void ReadRecordVersion(CGuByteStream& stream) {

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ByteStream.h"
 #include "platform/CString.h"
+#include "platform/MessageException.h"
 #include "platform/XmlNode.h"
 
 // Reading stored values safely: a bad value is refused with a message that
 // names the option, and the caller assigns only after a successful read.
 namespace stored {
+
+// An error about an option's stored data, naming the option.
+CGiMessageException OptionError(const CString& optionName, const std::string& problem);
+
+// The unsigned number under key; false (number untouched) when the node has
+// none, an error naming the option when it is not a number.
+bool ReadNumber(QvXmlNode node, const char* key, const CString& optionName, unsigned& number);
 
 // The unsigned "state" of a node, at most max; false when the node has none.
 bool ReadState(QvXmlNode node, const CString& optionName, uint32_t max, uint32_t& state);
@@ -18,6 +27,10 @@ bool ReadState(QvXmlNode node, const CString& optionName, uint32_t max, uint32_t
 uint32_t LastChoice(int choiceCount, uint32_t typeMax);
 // The index itself, or an error naming the option when it is out of range.
 uint32_t CheckChoice(uint32_t index, int choiceCount, const CString& optionName);
+
+// The format byte of a descriptor header (always 1).
+void WriteDescriptorFormat(CGuByteStream& stream);
+void ReadDescriptorFormat(CGuByteStream& stream, const CString& optionName);
 
 // Reads the data-version byte of an option record.
 void ReadRecordVersion(CGuByteStream& stream);
