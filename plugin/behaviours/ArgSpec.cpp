@@ -14,3 +14,7 @@ ArgumentList ArgSpec::Emitted(const CString& suffix) const {
     Emit(arguments, suffix);
     return arguments;
 }
+
+void EmitState(std::span<const ArgSpec> args, size_t state, ArgumentList& arguments, const CString& suffix) {
+    if (state < args.size()) args[state].Emit(arguments, suffix);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/CString.h"
 #include "sdk/ArgumentList.h"
 
@@ -24,3 +26,7 @@ struct ArgSpec {
     // The arguments the template would emit, in a list of their own.
     ArgumentList Emitted(const CString& suffix = CString()) const;
 };
+
+// Emits the template of one state (a check box's 0/1, a radio group's
+// choice) from an option's templates; nothing when it has no such template.
+void EmitState(std::span<const ArgSpec> args, size_t state, ArgumentList& arguments, const CString& suffix = CString());

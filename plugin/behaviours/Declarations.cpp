@@ -10,15 +10,11 @@ Behavior* orDefault(Behavior* behaviour) {
     return behaviour ? behaviour : new Default;
 }
 
-void emitIndexed(std::span<const ArgSpec> args, size_t index, ArgumentList& arguments) {
-    if (index < args.size()) args[index].Emit(arguments);
-}
-
 }  // namespace
 
 void Check::defaultBehavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
                                           ArgumentList& arguments, OptionContext&) {
-    emitIndexed(args, *value ? 1 : 0, arguments);
+    EmitState(args, *value ? 1 : 0, arguments);
 }
 
 Check::Check(const char* name, int version, int controlId, ArgSpec argsChecked, unsigned char defaultValue,
@@ -44,7 +40,7 @@ Check::Check(const char* name, int version, std::vector<int> controlIds, ArgSpec
 
 void Radio::defaultBehavior::generateArgs(const MultiState<unsigned char>* value, std::span<const ArgSpec> args,
                                           ArgumentList& arguments, OptionContext&) {
-    emitIndexed(args, value->selected, arguments);
+    EmitState(args, value->selected, arguments);
 }
 
 Radio::Radio(const char* name, int version, int choiceCount, std::vector<int> controlIds, std::vector<ArgSpec> args,
@@ -54,7 +50,7 @@ Radio::Radio(const char* name, int version, int choiceCount, std::vector<int> co
 
 void List::defaultBehavior::generateArgs(const MultiState<unsigned int>*, std::span<const ArgSpec> args,
                                          ArgumentList& arguments, OptionContext&) {
-    emitIndexed(args, 0, arguments);
+    EmitState(args, 0, arguments);
 }
 
 List::List(const char* name, int version, std::vector<int> controlIds, std::vector<ListItem> items,
@@ -70,7 +66,7 @@ const ListItem* List::selectedItem(OptionContext& context) const {
 
 void CheckList::defaultBehavior::generateArgs(const MultiCheckState<unsigned int>*, std::span<const ArgSpec> args,
                                               ArgumentList& arguments, OptionContext&) {
-    emitIndexed(args, 0, arguments);
+    EmitState(args, 0, arguments);
 }
 
 CheckList::CheckList(const char* name, int version, std::vector<int> controlIds, std::vector<CheckListItem> items,
@@ -80,7 +76,7 @@ CheckList::CheckList(const char* name, int version, std::vector<int> controlIds,
 
 void Edit::defaultBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
                                          OptionContext&) {
-    if (!args.empty()) args[0].Emit(arguments, *value);
+    EmitState(args, 0, arguments, *value);
 }
 
 Edit::Edit(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,

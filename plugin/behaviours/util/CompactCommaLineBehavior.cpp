@@ -5,7 +5,7 @@ namespace util {
 void compactCommaLineBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args,
                                             ArgumentList& arguments, OptionContext&) {
     CString compact = Compact(*value);
-    if (!compact.IsEmpty() && !args.empty()) args[0].Emit(arguments, compact);
+    if (!compact.IsEmpty()) EmitState(args, 0, arguments, compact);
 }
 
 CString compactCommaLineBehavior::Compact(const CString& list) {

@@ -11,7 +11,7 @@ void pathBehavior::generateArgs(const unsigned char* value, std::span<const ArgS
     // The directory is resolved only when it is used: an unchecked box with
     // no template must not fail on a directory it would not name.
     if (index >= args.size() || args[index].IsNone()) return;
-    args[index].Emit(arguments, ResolvedDirectory(context));
+    EmitState(args, index, arguments, ResolvedDirectory(context));
 }
 
 CString pathBehavior::ResolvedDirectory(OptionContext& context) const {

@@ -7,8 +7,7 @@ namespace util {
 
 void pathLinesBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
                                      OptionContext&) {
-    if (args.empty()) return;
-    for (const CString& line : EditLines(*value)) args[0].Emit(arguments, WithTrailingBackslash(line));
+    for (const CString& line : EditLines(*value)) EmitState(args, 0, arguments, WithTrailingBackslash(line));
 }
 
 }  // namespace util

@@ -6,8 +6,7 @@ namespace util {
 
 void prefixedLinesBehavior::generateArgs(const CString* value, std::span<const ArgSpec> args, ArgumentList& arguments,
                                          OptionContext&) {
-    if (args.empty()) return;
-    for (const CString& line : EditLines(*value)) args[0].Emit(arguments, line);
+    for (const CString& line : EditLines(*value)) EmitState(args, 0, arguments, line);
 }
 
 }  // namespace util

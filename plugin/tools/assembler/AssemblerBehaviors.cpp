@@ -9,9 +9,8 @@
 
 namespace {
 
-void emitChecked(std::span<const ArgSpec> args, const CString& suffix, ArgumentList& arguments) {
-    if (args.size() > 1) args[1].Emit(arguments, suffix);
-}
+// The checked state's template of a check box.
+constexpr size_t kChecked = 1;
 
 }  // namespace
 
@@ -28,8 +27,7 @@ void dAProcessor::behavior::generateArgs(const unsigned char*, std::span<const A
 void OAEnhancedCore::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
                                             ArgumentList& arguments, OptionContext& context) {
     if (!general::GGEnhancedCore.checked(context) && !devices::EnhancedCoreInEffect(context)) return;
-    size_t index = *value ? 1 : 0;
-    if (index < args.size()) args[index].Emit(arguments, "_enhancedCore");
+    EmitState(args, *value ? 1 : 0, arguments, "_enhancedCore");
 }
 
 void OACode::args::generateArgs(const COHConf::MultiState<unsigned char>* value, std::span<const ArgSpec> templates,
@@ -45,7 +43,7 @@ void OACode::args::generateArgs(const COHConf::MultiState<unsigned char>* value,
         default:
             break;
     }
-    if (value->selected < templates.size()) templates[value->selected].Emit(arguments, suffix);
+    EmitState(templates, value->selected, arguments, suffix);
 }
 
 void OIADEBUG::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
@@ -53,7 +51,7 @@ void OIADEBUG::behavior::generateArgs(const unsigned char* value, std::span<cons
     if (!*value) return;
     static constexpr const char* kLetters[] = {"", "e", "n"};
     unsigned kind = debugInfo_->selected(context);
-    emitChecked(args, kind < std::size(kLetters) ? kLetters[kind] : "", arguments);
+    EmitState(args, kChecked, arguments, kind < std::size(kLetters) ? kLetters[kind] : "");
 }
 
 void OAListing::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec>, ArgumentList& arguments,
@@ -77,7 +75,7 @@ void OAXRef::behavior::generateArgs(const unsigned char* value, std::span<const 
     if (defines_->checked(context)) letters += "D";
     if (internal_->checked(context)) letters += "I";
     if (dual_->checked(context)) letters += "2";
-    emitChecked(args, letters, arguments);
+    EmitState(args, kChecked, arguments, letters);
 }
 
 bool NumericFieldBehavior::isEnabled(OptionContext& context) {
