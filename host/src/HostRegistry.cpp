@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/Text.h"
 #include "sdk/Option.h"
 
 void HostCategory::AddPage(const char* dialogTemplateName) {
@@ -82,11 +83,6 @@ OptionCategory* HostRegistry::DebuggerCategory(const char* toolName, int) {
 }
 
 namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // The role words a user may give instead of a tool's name.
 struct RoleName {
     const char* word;
@@ -101,13 +97,13 @@ constexpr RoleName kRoles[] = {
 }  // namespace
 
 HostCategory* HostRegistry::Find(const std::string& tool) const {
-    std::string wanted = lower(tool);
+    std::string wanted = ToLower(tool);
     for (const auto& category : categories_)
-        if (!category->ToolName().empty() && lower(category->ToolName()) == wanted) return category.get();
+        if (!category->ToolName().empty() && ToLower(category->ToolName()) == wanted) return category.get();
     for (const RoleName& role : kRoles) {
         if (wanted != role.word) continue;
         for (const auto& category : categories_)
-            if (category->Kind() == role.kind && (!role.toolName || lower(category->ToolName()) == role.toolName))
+            if (category->Kind() == role.kind && (!role.toolName || ToLower(category->ToolName()) == role.toolName))
                 return category.get();
     }
     return nullptr;
@@ -135,7 +131,7 @@ COHOptionDescriptor* HostRegistry::OutputFileOption() const {
 
 std::string HostRegistry::RoleOf(const HostCategory& category) {
     for (const RoleName& role : kRoles)
-        if (category.Kind() == role.kind && (!role.toolName || lower(category.ToolName()) == role.toolName))
+        if (category.Kind() == role.kind && (!role.toolName || ToLower(category.ToolName()) == role.toolName))
             return role.word;
     return "tool";
 }

@@ -8,6 +8,7 @@
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
 #include "host/HostSession.h"
+#include "host/Text.h"
 #include "platform/PageWindow.h"
 #include "sdk/Option.h"
 
@@ -34,11 +35,6 @@ std::string StripMnemonic(const std::string& label) {
 }
 
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // "#N" as N, or -1 when the value is not of that form.
 int choiceNumber(const std::string& value) {
@@ -73,7 +69,7 @@ int findLabel(const std::vector<std::string>& labels, const std::string& value) 
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i] == value || StripMnemonic(labels[i]) == wanted) return static_cast<int>(i);
     int found =
-        uniqueMatch(labels, [&](const std::string& label) { return lower(StripMnemonic(label)) == lower(wanted); });
+        uniqueMatch(labels, [&](const std::string& label) { return ToLower(StripMnemonic(label)) == ToLower(wanted); });
     if (found >= 0 || wanted.find(',') != std::string::npos) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
         return label.find(',') != std::string::npos && leadingPart(StripMnemonic(label)) == wanted;
@@ -147,7 +143,7 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
 
     switch (placement.kind) {
         case EditKind::Check: {
-            std::string flag = lower(value);
+            std::string flag = ToLower(value);
             int wanted = flag == "1" || flag == "on" ? 1 : flag == "0" || flag == "off" ? 0 : -1;
             if (wanted < 0)
                 throw HostError("option '" + name + "' is a check box: give 1, 0, on or off, not \"" + oneLine(value) +

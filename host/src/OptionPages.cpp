@@ -5,6 +5,7 @@
 
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
+#include "host/Text.h"
 #include "platform/Resources.h"
 #include "sdk/Option.h"
 
@@ -31,11 +32,6 @@ const char* EditKindName(EditKind kind) {
 }
 
 namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // The value control decides the kind; labels and group boxes only follow.
 // The order settles options that own several kinds of control.
 EditKind kindOf(ControlKind control) {
@@ -72,7 +68,7 @@ OptionPages::OptionPages(const HostRegistry& registry) : registry_(registry) {
 }
 
 const OptionPages::Page& OptionPages::Find(const std::string& name) const {
-    std::string wanted = lower(name);
+    std::string wanted = ToLower(name);
     const HostCategory* tool = nullptr;
     if (size_t colon = wanted.find(':'); colon != std::string::npos) {
         tool = registry_.Find(wanted.substr(0, colon));
@@ -81,7 +77,7 @@ const OptionPages::Page& OptionPages::Find(const std::string& name) const {
     }
     std::vector<const Page*> matches;
     for (const Page& page : pages_)
-        if (lower(page.name) == wanted && (!tool || page.category == tool)) matches.push_back(&page);
+        if (ToLower(page.name) == wanted && (!tool || page.category == tool)) matches.push_back(&page);
     if (matches.size() == 1) return *matches.front();
     std::string choices;
     if (matches.empty()) {
