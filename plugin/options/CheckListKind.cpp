@@ -12,7 +12,7 @@ namespace {
 CheckListState defaults(const std::vector<COHConf::CheckListItem>& items, bool debug) {
     CheckListState state(items.size());
     for (size_t i = 0; i < items.size(); ++i)
-        state.checked[i] = debug ? items[i].debugDefault : items[i].releaseDefault;
+        state.checked[i] = debug ? items[i].debug : items[i].release;
     return state;
 }
 
@@ -35,7 +35,7 @@ void COHCheckListDescriptor::GenerateFor(const CheckListState& value, ArgumentLi
                                          OptionContext& context) const {
     size_t count = std::min(items_.size(), value.Count());
     for (size_t i = 0; i < count; ++i) {
-        const ArgSpec& args = value.Effective(i) ? items_[i].argsChecked : items_[i].argsUnchecked;
+        const ArgSpec& args = value.Effective(i) ? items_[i].checked : items_[i].unchecked;
         Behaviour().generateArgs(&value, std::span<const ArgSpec>(&args, 1), arguments, context);
     }
 }

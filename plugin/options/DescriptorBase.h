@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "behaviours/Behavior.h"
+#include "options/Behavior.h"
 #include "platform/Hostkit.h"
 #include "sdk/Option.h"
 

@@ -2,9 +2,16 @@
 
 #include <span>
 
+#include "resources/controls/AsmCodeControls.h"
+#include "resources/controls/AsmListControls.h"
+#include "resources/controls/AsmOutputControls.h"
+#include "resources/controls/AsmPreprocControls.h"
+#include "resources/controls/ExtraOptionsControls.h"
+
 namespace {
 
 using enum ControlKind;
+using namespace controls;
 
 struct ControlRow {
     int id;
@@ -201,69 +208,69 @@ constexpr ControlRow kCcDiagnostics[] = {
 // ---- Assembler ----------------------------------------------------------
 
 constexpr ControlRow kAsmCode[] = {
-    {1065, CheckBox, "&Case sensitive user symbols"},
-    {1066, CheckBox, "&Disable #ifdef/#endif matching"},
-    {1103, CheckBox, "Make a &LIBRARY module"},
-    {1252, CheckBox, "&Max number of errors:"},
-    {1253, Edit, ""},
-    {1078, Label, "Macro &quote chars:"},
-    {1077, ComboBox, ""},
-    {1067, GroupBox, "&Warnings"},
-    {1068, RadioButton, "&Enable"},
-    {1069, RadioButton, "D&isable"},
-    {1070, RadioButton, "&All warnings"},
-    {1071, RadioButton, "&Just warning:"},
-    {1072, RadioButton, "Warnings &from:"},
-    {1073, Edit, ""},  // the warning after 'Just warning:'
-    {1074, Edit, ""},  // the range start after 'Warnings from:'
-    {1076, Label, "&to:"},
-    {1075, Edit, ""},
+    {asmcode::kACaseSensitivity, CheckBox, "&Case sensitive user symbols"},
+    {asmcode::kANoIfdefMatching, CheckBox, "&Disable #ifdef/#endif matching"},
+    {asmcode::kMakeLibrary, CheckBox, "Make a &LIBRARY module"},
+    {asmcode::kAMaxErrOn, CheckBox, "&Max number of errors:"},
+    {asmcode::kAMaxErrNum, Edit, ""},
+    {asmcode::kMacroCharsLabel, Label, "Macro &quote chars:"},
+    {asmcode::kMacroChars, ComboBox, ""},
+    {asmcode::kAWarnEnableGroup, GroupBox, "&Warnings"},
+    {asmcode::kAWarnEnableOn, RadioButton, "&Enable"},
+    {asmcode::kAWarnEnableOff, RadioButton, "D&isable"},
+    {asmcode::kAWarnWhatAll, RadioButton, "&All warnings"},
+    {asmcode::kAWarnWhatOne, RadioButton, "&Just warning:"},
+    {asmcode::kAWarnWhatRange, RadioButton, "Warnings &from:"},
+    {asmcode::kAWarnOne, Edit, ""},     // the warning after 'Just warning:'
+    {asmcode::kAWarnRange1, Edit, ""},  // the range start after 'Warnings from:'
+    {asmcode::kAWarnRange2Label, Label, "&to:"},
+    {asmcode::kAWarnRange2, Edit, ""},
 };
 
 constexpr ControlRow kAsmList[] = {
-    {1006, GroupBox, "Listing"},
-    {1051, CheckBox, "G&enerate list file"},
-    {1080, CheckBox, "Include &header"},
-    {1084, CheckBox, "Co&nditional listing of..."},
-    {1055, CheckBox, "#included &text"},
-    {1086, CheckBox, "Macro &definitions"},
-    {1085, CheckBox, "Macro e&xpansions"},
-    {1083, CheckBox, "Macro execution &info"},
-    {1087, CheckBox, "A&ssembled lines only"},
-    {1088, CheckBox, "M&ultiline code"},
-    {1056, CheckBox, "Active lines &only"},
-    {1002, GroupBox, "Cross-reference"},
-    {1052, CheckBox, "Include &cross reference"},
-    {1082, CheckBox, "#de&fines"},
-    {1081, CheckBox, "Internal s&ymbols"},
-    {1058, CheckBox, "Dual line s&pacing"},
-    {1004, GroupBox, "List format"},
-    {1104, CheckBox, "Lines/pa&ge:"},
-    {1057, Edit, ""},
-    {1101, Label, "Ta&b spacing:"},
-    {1100, Edit, ""},
+    {asmlist::kListingGroup, GroupBox, "Listing"},
+    {asmlist::kAList, CheckBox, "G&enerate list file"},
+    {asmlist::kAListHeader, CheckBox, "Include &header"},
+    {asmlist::kAListing, CheckBox, "Co&nditional listing of..."},
+    {asmlist::kIncludes, CheckBox, "#included &text"},
+    {asmlist::kMacDefs, CheckBox, "Macro &definitions"},
+    {asmlist::kMacExps, CheckBox, "Macro e&xpansions"},
+    {asmlist::kMacExec, CheckBox, "Macro execution &info"},
+    {asmlist::kOnlyAssed, CheckBox, "A&ssembled lines only"},
+    {asmlist::kMultiLine, CheckBox, "M&ultiline code"},
+    {asmlist::kOnlyActive, CheckBox, "Active lines &only"},
+    {asmlist::kCrossReferenceGroup, GroupBox, "Cross-reference"},
+    {asmlist::kAXRef, CheckBox, "Include &cross reference"},
+    {asmlist::kAXRefDefines, CheckBox, "#de&fines"},
+    {asmlist::kAXRefInternal, CheckBox, "Internal s&ymbols"},
+    {asmlist::kAXRefDual, CheckBox, "Dual line s&pacing"},
+    {asmlist::kListFormatGroup, GroupBox, "List format"},
+    {asmlist::kPageLengthCheck, CheckBox, "Lines/pa&ge:"},
+    {asmlist::kPageLength, Edit, ""},
+    {asmlist::kTabSpacingLabel, Label, "Ta&b spacing:"},
+    {asmlist::kTabSpacing, Edit, ""},
 };
 
 constexpr ControlRow kAsmOutput[] = {
-    {1136, CheckBox, "&Generate debug information"},
+    {asmoutput::kCDebug, CheckBox, "&Generate debug information"},
     // Choice order, not id order.
-    {1135, RadioButton, "Source file &references in object file"},
-    {1133, RadioButton, "Source files &embedded into object file"},
-    {1134, RadioButton, "&Suppress source references in object file"},
+    {asmoutput::kDebugInfoReferences, RadioButton, "Source file &references in object file"},
+    {asmoutput::kDebugInfoEmbedded, RadioButton, "Source files &embedded into object file"},
+    {asmoutput::kDebugInfoSuppressed, RadioButton, "&Suppress source references in object file"},
 };
 
 constexpr ControlRow kAsmPreproc[] = {
-    {1053, Label, "Include &paths:  (one per line)"},
-    {1054, MultiLineEdit, ""},
-    {1037, Label, "D&efined symbols:  (one per line)"},
-    {1043, MultiLineEdit, ""},
-    {1064, GroupBox, "Predefined symbols"},
-    {1079, CheckBox, "__OXU_SYSTEMS_ASM__"},
-    {1059, CheckBox, "__FILE__"},
-    {1060, CheckBox, "__LINE__"},
-    {1061, CheckBox, "__TIME__"},
-    {1062, CheckBox, "__DATE__"},
-    {1063, CheckBox, "__TID__"},
+    {asmpreproc::kAIncludesLabel, Label, "Include &paths:  (one per line)"},
+    {asmpreproc::kAIncludes, MultiLineEdit, ""},
+    {asmpreproc::kADefinesLabel, Label, "D&efined symbols:  (one per line)"},
+    {asmpreproc::kADefines, MultiLineEdit, ""},
+    {asmpreproc::kPredefinedGroup, GroupBox, "Predefined symbols"},
+    {asmpreproc::kUndefAsm, CheckBox, "__OXU_SYSTEMS_ASM__"},
+    {asmpreproc::kUndefFile, CheckBox, "__FILE__"},
+    {asmpreproc::kUndefLine, CheckBox, "__LINE__"},
+    {asmpreproc::kUndefTime, CheckBox, "__TIME__"},
+    {asmpreproc::kUndefDate, CheckBox, "__DATE__"},
+    {asmpreproc::kUndefTid, CheckBox, "__TID__"},
 };
 
 // ---- Linker -------------------------------------------------------------
@@ -484,9 +491,9 @@ constexpr ControlRow kKorvidJtagDebug[] = {
 // ---- Shared and dialog templates -----------------------------------------
 
 constexpr ControlRow kExtraOptions[] = {
-    {1251, CheckBox, "&Use command line options"},
-    {1665, Label, "&Command line options:  (one per line)"},
-    {1664, MultiLineEdit, ""},
+    {commonextra::kExtraOptionsCheck, CheckBox, "&Use command line options"},
+    {commonextra::kExtraOptionsLabel, Label, "&Command line options:  (one per line)"},
+    {commonextra::kExtraOptions, MultiLineEdit, ""},
 };
 
 constexpr ControlRow kOverride[] = {

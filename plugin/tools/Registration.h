@@ -1,5 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
+#include "behaviours/Declarations.h"
+
+class OptionCategory;
 class OptionRegistry;
 
 // One registration routine per option category. Each fetches its category
@@ -11,10 +17,53 @@ void RegisterCompilerOptions(OptionRegistry& registry);
 void RegisterAssemblerOptions(OptionRegistry& registry);
 void RegisterDebuggerOptions(OptionRegistry& registry);
 
-#include "sdk/OptionRegistry.h"
+// A tool's registration written as data: a table of steps that reads top to
+// bottom like the tool's registration list, run by RegisterSteps.
+namespace registration {
 
-// Adds the declarations' descriptors in the order given.
-template <class... Declarations>
-void AddOptions(OptionCategory& category, const Declarations&... declarations) {
-    (category.AddOption(declarations.descriptor()), ...);
+struct Step {
+    enum class Kind {
+        Page,           // AddPage
+        Options,        // AddOption, each in turn
+        Boundary,       // MarkGroupBoundary
+        Retire,         // AddSecondaryOption
+        ExecutableDir,  // SetExecutableDirOption
+        ObjectDir,      // SetObjectDirOption
+        ListDir,        // SetListDirOption
+        OutputFile,     // SetOutputFileOption
+    };
+    Kind kind;
+    const char* page = nullptr;
+    std::vector<const COHConf::Declaration*> options;
+};
+
+inline Step Page(const char* name) {
+    return {Step::Kind::Page, name, {}};
 }
+template <class... Declarations>
+Step Options(const Declarations&... declarations) {
+    return {Step::Kind::Options, nullptr, {&declarations...}};
+}
+inline Step Boundary() {
+    return {Step::Kind::Boundary, nullptr, {}};
+}
+inline Step Retire(const COHConf::Declaration& declaration) {
+    return {Step::Kind::Retire, nullptr, {&declaration}};
+}
+inline Step ExecutableDir(const COHConf::Declaration& declaration) {
+    return {Step::Kind::ExecutableDir, nullptr, {&declaration}};
+}
+inline Step ObjectDir(const COHConf::Declaration& declaration) {
+    return {Step::Kind::ObjectDir, nullptr, {&declaration}};
+}
+inline Step ListDir(const COHConf::Declaration& declaration) {
+    return {Step::Kind::ListDir, nullptr, {&declaration}};
+}
+inline Step OutputFile(const COHConf::Declaration& declaration) {
+    return {Step::Kind::OutputFile, nullptr, {&declaration}};
+}
+
+// Makes the category's calls for the steps, in order.
+void RegisterSteps(OptionCategory& category, std::initializer_list<Step> steps);
+
+}  // namespace registration

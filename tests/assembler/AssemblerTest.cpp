@@ -9,7 +9,7 @@
 
 #include "../general/RegisteredConfiguration.h"
 #include "../resources/ResourceScopes.h"
-#include "devices/CurrentDevice.h"
+#include "target/CurrentDevice.h"
 #include "devices/ProcessorList.h"
 #include "host/IdeStrings.h"
 #include "tools/assembler/AssemblerOptions.h"
@@ -128,7 +128,7 @@ TEST(ProcessorSwitch, NamedPartsPassTheirCoreVariantNeverTheirPartSwitch) {
         const std::string expected =
             processor.code < devices::kFirstNamedProcessorCode
                 ? std::string(processor.argument)
-                : "-v" + std::to_string(devices::ResolveProcessorCode(processor.code).coreVariant);
+                : "-v" + std::to_string(target::ResolveProcessorCode(processor.code).coreVariant);
         const Args line = LineAfter([&](auto& configuration) { configuration.Choose(processor.code); });
         EXPECT_EQ(line.front(), expected);
         EXPECT_EQ(StartingWith(line, "--cpu="), Args{});

@@ -5,24 +5,42 @@
 #include <vector>
 
 #include "../options/FakeContext.h"
+#include "behaviours/Predicates.h"
 #include "behaviours/util/IfChecked.h"
-#include "behaviours/util/IfPred.h"
 
 namespace {
 
 using namespace COHConf;
 using Args = std::vector<std::string>;
 
+constexpr ToolVersion kVersion{0};
+
 bool Never(OptionContext&) {
     return false;
 }
 
 // The controlling box is itself disabled, which must not matter.
-Check XList("BXList", 0, 6860, ArgSpec("-l"), 0, new util::ifPred<Check>(Never));
-Check AListHeader("BAListHeader", 1, 1080, ArgSpec("-N"), ArgSpec(), 1, 1, new util::ifChecked<Check>(&XList));
-Radio ListSymbols("BListSymbols", 0, 3, {6868, 6869, 6870}, {ArgSpec("-xn"), ArgSpec("-xs"), ArgSpec("-xm")}, 2, 2,
-                  new util::ifChecked<Radio>(&XList));
-Edit ModuleName("BModuleName", 1, {1623}, ArgSpec("--module_name="), "m", "m", new util::ifChecked<Edit>(&XList));
+Check XList{kVersion,
+            {.name = "BXList", .controls = {6860}, .checked = "-l", .behaviour = new enabledWhile<Check>(Never)}};
+Check AListHeader{kVersion,
+                  {.name = "BAListHeader",
+                   .controls = {1080},
+                   .unchecked = "-N",
+                   .release = 1,
+                   .behaviour = new util::ifChecked<Check>(&XList)}};
+Radio ListSymbols{kVersion,
+                  {.name = "BListSymbols",
+                   .choices = 3,
+                   .controls = {6868, 6869, 6870},
+                   .args = {"-xn", "-xs", "-xm"},
+                   .release = 2,
+                   .behaviour = new util::ifChecked<Radio>(&XList)}};
+Edit ModuleName{kVersion,
+                {.name = "BModuleName",
+                 .controls = {1623},
+                 .args = "--module_name=",
+                 .release = "m",
+                 .behaviour = new util::ifChecked<Edit>(&XList)}};
 
 Args DependentArguments(FakeContext& context) {
     return Strings(context.Arguments({AListHeader.descriptor(), ListSymbols.descriptor(), ModuleName.descriptor()}));
@@ -42,21 +60,25 @@ TEST(IfChecked, DependentsFollowTheControllingCheckAndKeepTheirValues) {
     EXPECT_EQ(ModuleName.value(context), "mine");
 }
 
-bool CrcEnabled(OptionContext& context);
+Check DoFill{kVersion, {.name = "BDoFill", .controls = {6890}}};
+Check DoCrc{kVersion, {.name = "BDoCrc", .controls = {6891}}};
+Check NoCrc{kVersion, {.name = "BNoCrc", .controls = {6892}}};
+List CrcSize{kVersion,
+             {.name = "BCrcSize",
+              .controls = {6895, 6896},
+              .items = {{.label = "1 byte", .args = "-c1", .id = 0}, {.label = "2 bytes", .args = "-c2", .id = 1}},
+              .release = 1,
+              .behaviour = new enabledWhile<List>(All(Checked(&DoFill), Checked(&DoCrc)))}};
+Radio CrcAlgo{kVersion,
+              {.name = "BCrcAlgo",
+               .choices = 2,
+               .controls = {6897, 6898},
+               .args = {"-as", "-a16"},
+               .release = 1,
+               .behaviour = new enabledWhile<Radio>(
+                   All(Checked(&DoFill), Not(Checked(&NoCrc)), Any(Checked(&DoCrc), Selected(&CrcSize, 0))))}};
 
-Check DoFill("BDoFill", 0, 6890, ArgSpec(), 0, nullptr);
-Check DoCrc("BDoCrc", 0, 6891, ArgSpec(), 0, nullptr);
-List CrcSize("BCrcSize", 0, {6895, 6896},
-             {{"1 byte", 0, ArgSpec("-c1"), 0, "", 0}, {"2 bytes", 0, ArgSpec("-c2"), 1, "", 0}}, 1, 1,
-             new util::ifPred<List>(CrcEnabled));
-Radio CrcAlgo("BCrcAlgo", 0, 2, {6897, 6898}, {ArgSpec("-as"), ArgSpec("-a16")}, 1, 1,
-              new util::ifPred<Radio>(CrcEnabled));
-
-bool CrcEnabled(OptionContext& context) {
-    return DoFill.checked(context) && DoCrc.checked(context);
-}
-
-TEST(IfPred, EnabledExactlyWhileThePredicateHolds) {
+TEST(EnabledWhile, EnabledExactlyWhileThePredicateHolds) {
     struct Row {
         unsigned char fill, crc;
         Args expected;

@@ -7,13 +7,13 @@
 
 #include "../general/TargetConfiguration.h"
 #include "devices/CoreVariants.h"
-#include "devices/CurrentDevice.h"
+#include "target/CurrentDevice.h"
 #include "devices/ProcessorList.h"
-#include "devices/ProcessorPredicates.h"
+#include "target/ProcessorPredicates.h"
 
 namespace {
 
-using devices::CurrentDevice;
+using target::CurrentDevice;
 using devices::DeviceRecord;
 using devices::GenericRecord;
 
@@ -96,14 +96,14 @@ TEST(CurrentDevice, GenericChoicesAreTheCoreVariantRecords) {
 }
 
 TEST(CurrentDevice, CodesWithoutAChoiceGiveGenericVariantZero) {
-    for (int code : {-1, 20, 36, 1000}) EXPECT_EQ(devices::ResolveProcessorCode(code), GenericRecord(0)) << code;
+    for (int code : {-1, 20, 36, 1000}) EXPECT_EQ(target::ResolveProcessorCode(code), GenericRecord(0)) << code;
 
     // A selection past the last item names no choice.
     TargetConfiguration configuration;
     configuration.Choose(27);
     ASSERT_EQ(CurrentDevice(configuration).name, "ATmega128");
     general::VariantProcessor.value(configuration).selected = 99;
-    EXPECT_EQ(devices::ProcessorCode(configuration), -1);
+    EXPECT_EQ(target::ProcessorCode(configuration), -1);
     EXPECT_EQ(CurrentDevice(configuration), GenericRecord(0));
 }
 
@@ -158,11 +158,11 @@ TEST(ProcessorPredicates, CombineTheChoiceWithTheTargetOptions) {
         general::GGEnhancedCore.value(configuration) = c.enhancedCore;
         general::GG64KFlash.value(configuration) = c.noRampz;
         general::GGEnableConfig.value(configuration) = c.enableConfig;
-        EXPECT_EQ(devices::IsGenericProcessor(configuration), c.generic);
-        EXPECT_EQ(devices::EnhancedCoreInEffect(configuration), c.enhancedInEffect);
-        EXPECT_EQ(devices::NoRampzInEffect(configuration), c.noRampzInEffect);
-        EXPECT_EQ(devices::DialogConfigActive(configuration), c.dialogConfig);
-        EXPECT_EQ(devices::BusConfigActive(configuration), c.busConfig);
+        EXPECT_EQ(target::IsGenericProcessor(configuration), c.generic);
+        EXPECT_EQ(target::EnhancedCoreInEffect(configuration), c.enhancedInEffect);
+        EXPECT_EQ(target::NoRampzInEffect(configuration), c.noRampzInEffect);
+        EXPECT_EQ(target::DialogConfigActive(configuration), c.dialogConfig);
+        EXPECT_EQ(target::BusConfigActive(configuration), c.busConfig);
     }
 }
 
@@ -185,7 +185,7 @@ TEST(ProcessorPredicates, MaxAddressFollowsTheCoreVariant) {
     TargetConfiguration configuration;
     for (const auto& c : cases) {
         configuration.Choose(c.code);
-        EXPECT_EQ(devices::MaxAddress(configuration), c.maxAddress) << "code " << c.code;
+        EXPECT_EQ(target::MaxAddress(configuration), c.maxAddress) << "code " << c.code;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "../options/FakeContext.h"
 #include "sdk/Option.h"
-#include "tools/general/TargetOptions.h"
+#include "target/TargetOptions.h"
 
 // A configuration holding the "TARGET" page's options, changed and updated
 // the way the host does it: set a value, then let every option of the page

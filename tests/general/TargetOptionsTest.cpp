@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "TargetConfiguration.h"
-#include "devices/CurrentDevice.h"
+#include "target/CurrentDevice.h"
 #include "devices/ProcessorList.h"
-#include "devices/ProcessorPredicates.h"
+#include "target/ProcessorPredicates.h"
 #include "sdk/OptionRegistry.h"
 #include "tools/Registration.h"
 
@@ -121,7 +121,7 @@ TEST(NoRampz, OfferedOnlyForGenericVariantsTwoToFourAndKeptWhileDisabled) {
         configuration.Select(processor.code);
         const bool offered = processor.code >= 2 && processor.code <= 4;
         EXPECT_EQ(configuration.Enabled(GG64KFlash), offered) << processor.label;
-        EXPECT_EQ(devices::NoRampzInEffect(configuration), offered) << processor.label;
+        EXPECT_EQ(target::NoRampzInEffect(configuration), offered) << processor.label;
         EXPECT_TRUE(GG64KFlash.checked(configuration)) << processor.label;
     }
 }

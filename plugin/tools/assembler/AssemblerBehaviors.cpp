@@ -1,11 +1,11 @@
 #include "tools/assembler/AssemblerBehaviors.h"
 
-#include <algorithm>
-
 #include "behaviours/util/RangeCheck.h"
-#include "devices/CurrentDevice.h"
-#include "devices/ProcessorPredicates.h"
-#include "tools/general/TargetOptions.h"
+#include "devices/ProcessorList.h"
+#include "target/CurrentDevice.h"
+#include "target/ProcessorPredicates.h"
+#include "target/TargetOptions.h"
+#include "tools/assembler/AssemblerOptions.h"
 
 namespace {
 
@@ -17,16 +17,16 @@ constexpr size_t kChecked = 1;
 void dAProcessor::behavior::generateArgs(const unsigned char*, std::span<const ArgSpec>, ArgumentList& arguments,
                                          OptionContext& context) {
     const COHConf::ListItem* item = general::VariantProcessor.selectedItem(context);
-    if (item && item->id >= 0 && item->id < 7) {
+    if (item && item->id >= 0 && item->id < devices::kFirstNamedProcessorCode) {
         item->args.Emit(arguments);
         return;
     }
-    ArgSpec("-v").Emit(arguments, CString(std::to_string(devices::CurrentDevice(context).coreVariant)));
+    ArgSpec("-v").Emit(arguments, CString(std::to_string(target::CurrentDevice(context).coreVariant)));
 }
 
 void OAEnhancedCore::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
                                             ArgumentList& arguments, OptionContext& context) {
-    if (!general::GGEnhancedCore.checked(context) && !devices::EnhancedCoreInEffect(context)) return;
+    if (!general::GGEnhancedCore.checked(context) && !target::EnhancedCoreInEffect(context)) return;
     EmitState(args, *value ? 1 : 0, arguments, "_enhancedCore");
 }
 
@@ -34,10 +34,10 @@ void OACode::args::generateArgs(const COHConf::MultiState<unsigned char>* value,
                                 ArgumentList& arguments, OptionContext& context) {
     CString suffix;
     switch (what_->selected(context)) {
-        case 1:
+        case assembler::kWarnOne:
             suffix = one_->value(context);
             break;
-        case 2:
+        case assembler::kWarnRange:
             suffix = from_->value(context) + "-" + to_->value(context);
             break;
         default:
@@ -45,6 +45,10 @@ void OACode::args::generateArgs(const COHConf::MultiState<unsigned char>* value,
     }
     EmitState(templates, value->selected, arguments, suffix);
 }
+
+OACode::ifOne::ifOne(const COHConf::Radio* what) : enabledWhile(COHConf::Selected(what, assembler::kWarnOne)) {}
+
+OACode::ifRange::ifRange(const COHConf::Radio* what) : enabledWhile(COHConf::Selected(what, assembler::kWarnRange)) {}
 
 void OIADEBUG::behavior::generateArgs(const unsigned char* value, std::span<const ArgSpec> args,
                                       ArgumentList& arguments, OptionContext& context) {
@@ -76,11 +80,6 @@ void OAXRef::behavior::generateArgs(const unsigned char* value, std::span<const 
     if (internal_->checked(context)) letters += "I";
     if (dual_->checked(context)) letters += "2";
     EmitState(args, kChecked, arguments, letters);
-}
-
-bool NumericFieldBehavior::isEnabled(OptionContext& context) {
-    return std::all_of(enablers_.begin(), enablers_.end(),
-                       [&](const COHConf::Check* enabler) { return enabler->checked(context); });
 }
 
 bool NumericFieldBehavior::validate(const CString& text, OptionContext&, CString& message) {

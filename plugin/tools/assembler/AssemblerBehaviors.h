@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviours/Declarations.h"
+#include "behaviours/Predicates.h"
 #include "behaviours/util/IfChecked.h"
 #include "behaviours/util/IncludePathsBehavior.h"
 
@@ -42,25 +43,14 @@ private:
     const COHConf::Edit* to_;
 };
 
-// A warning field, enabled while "which warnings" selects it.
-class ifWhat : public COHConf::Edit::defaultBehavior {
+// The warning fields, each enabled while "which warnings" selects it.
+class ifOne : public COHConf::enabledWhile<COHConf::Edit> {
 public:
-    ifWhat(const COHConf::Radio* what, unsigned choice) : what_(what), choice_(choice) {}
-    bool isEnabled(OptionContext& context) override { return what_->selected(context) == choice_; }
-
-private:
-    const COHConf::Radio* what_;
-    unsigned choice_;
+    explicit ifOne(const COHConf::Radio* what);
 };
-
-class ifOne : public ifWhat {
+class ifRange : public COHConf::enabledWhile<COHConf::Edit> {
 public:
-    explicit ifOne(const COHConf::Radio* what) : ifWhat(what, 1) {}
-};
-
-class ifRange : public ifWhat {
-public:
-    explicit ifRange(const COHConf::Radio* what) : ifWhat(what, 2) {}
+    explicit ifRange(const COHConf::Radio* what);
 };
 }  // namespace OACode
 
@@ -97,14 +87,10 @@ private:
 };
 
 // A listing detail: enabled while the list file and conditional listing are.
-class subBehavior : public COHConf::Check::defaultBehavior {
+class subBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    subBehavior(const COHConf::Check* list, const COHConf::Check* listing) : list_(list), listing_(listing) {}
-    bool isEnabled(OptionContext& context) override { return list_->checked(context) && listing_->checked(context); }
-
-private:
-    const COHConf::Check* list_;
-    const COHConf::Check* listing_;
+    subBehavior(const COHConf::Check* list, const COHConf::Check* listing)
+        : enabledWhile(COHConf::All(COHConf::Checked(list), COHConf::Checked(listing))) {}
 };
 }  // namespace OAListing
 
@@ -133,15 +119,13 @@ public:
 
 // A numeric field enabled while its check boxes are checked, refusing
 // numbers outside its range.
-class NumericFieldBehavior : public COHConf::Edit::defaultBehavior {
+class NumericFieldBehavior : public COHConf::enabledWhile<COHConf::Edit> {
 public:
-    NumericFieldBehavior(std::vector<const COHConf::Check*> enablers, int minimum, int maximum)
-        : enablers_(std::move(enablers)), minimum_(minimum), maximum_(maximum) {}
-    bool isEnabled(OptionContext& context) override;
+    NumericFieldBehavior(COHConf::Predicate enabled, int minimum, int maximum)
+        : enabledWhile(std::move(enabled)), minimum_(minimum), maximum_(maximum) {}
     bool validate(const CString& text, OptionContext& context, CString& message) override;
 
 private:
-    std::vector<const COHConf::Check*> enablers_;
     int minimum_;
     int maximum_;
 };
@@ -149,7 +133,7 @@ private:
 namespace OAMaxErrors {
 class behavior : public NumericFieldBehavior {
 public:
-    explicit behavior(const COHConf::Check* on) : NumericFieldBehavior({on}, 1, 1342177279) {}
+    explicit behavior(const COHConf::Check* on) : NumericFieldBehavior(COHConf::Checked(on), 1, 1342177279) {}
 };
 }  // namespace OAMaxErrors
 
@@ -157,14 +141,14 @@ namespace OAPageLength {
 class behavior : public NumericFieldBehavior {
 public:
     behavior(const COHConf::Check* list, const COHConf::Check* pageLengthCheck)
-        : NumericFieldBehavior({list, pageLengthCheck}, 10, 150) {}
+        : NumericFieldBehavior(COHConf::All(COHConf::Checked(list), COHConf::Checked(pageLengthCheck)), 10, 150) {}
 };
 }  // namespace OAPageLength
 
 namespace OATabSpacing {
 class behavior : public NumericFieldBehavior {
 public:
-    explicit behavior(const COHConf::Check* list) : NumericFieldBehavior({list}, 2, 9) {}
+    explicit behavior(const COHConf::Check* list) : NumericFieldBehavior(COHConf::Checked(list), 2, 9) {}
 };
 }  // namespace OATabSpacing
 

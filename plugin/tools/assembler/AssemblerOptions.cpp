@@ -3,6 +3,11 @@
 #include "behaviours/util/IncludePathsBehavior.h"
 #include "behaviours/util/PathBehavior.h"
 #include "behaviours/util/PrefixedLinesBehavior.h"
+#include "resources/controls/AsmCodeControls.h"
+#include "resources/controls/AsmListControls.h"
+#include "resources/controls/AsmOutputControls.h"
+#include "resources/controls/AsmPreprocControls.h"
+#include "resources/controls/ExtraOptionsControls.h"
 #include "tools/assembler/AssemblerBehaviors.h"
 #include "tools/extra/ExtraOptions.h"
 #include "tools/general/DirectoryOptions.h"
@@ -11,69 +16,197 @@
 namespace assembler {
 
 using namespace COHConf;
+using namespace controls;
 
 // Every assembler declaration is version 1; all list items came with version 0.
+constexpr ToolVersion kVersion{1};
 
-Check IProcessor("IProcessor", 1, 0, ArgSpec(), 0, 0, new dAProcessor::behavior);
-Check AObjPrefix("AObjPrefix", 1, 0, ArgSpec("-O"), 1, new util::pathBehavior(&general::ObjPath));
-Check OAEnhancedCore("OAEnhancedCore", 1, 0, ArgSpec("-u"), 1, new ::OAEnhancedCore::behavior);
+// Hidden: what the general options contribute to the assembler.
+Check IProcessor{kVersion, {.name = "IProcessor", .behaviour = new dAProcessor::behavior}};
+Check AObjPrefix{
+    kVersion,
+    {.name = "AObjPrefix", .checked = "-O", .release = 1, .behaviour = new util::pathBehavior(&general::ObjPath)}};
+Check OAEnhancedCore{
+    kVersion, {.name = "OAEnhancedCore", .checked = "-u", .release = 1, .behaviour = new ::OAEnhancedCore::behavior}};
 
-Check ACaseSensitivity("ACaseSensitivity", 1, 1065, ArgSpec("-s-"), ArgSpec("-s+"), 1, 1, nullptr);
-Check ANoIfdefMatching("ANoIfdefMatching", 1, 1066, ArgSpec("-d"), 0, nullptr);
-Check MakeLibrary("MakeLibrary", 1, 1103, ArgSpec("-b"), 0, nullptr);
-Check AMaxErrOn("AMaxErrOn", 1, 1252, ArgSpec(), 0, nullptr);
-Edit AMaxErrNum("AMaxErrNum", 1, {1253}, ArgSpec("-E"), "100", "100", new OAMaxErrors::behavior(&AMaxErrOn));
-List MacroChars("MacroChars", 1, {1077, 1078},
-                {{"< >", 0, ArgSpec("-M<>"), 0, "", 0},
-                 {"( )", 0, ArgSpec("-M()"), -1, "", 0},
-                 {"[ ]", 0, ArgSpec("-M[]"), -1, "", 0},
-                 {"{ }", 0, ArgSpec("-M{}"), -1, "", 0}},
-                0, 0, nullptr);
-Radio AWarnEnable("AWarnEnable", 1, 2, {1068, 1069, 1067}, {ArgSpec("-w+"), ArgSpec("-w-")}, 0, 0,
-                  new OACode::args(&AWarnWhat, &AWarnOne, &AWarnRange1, &AWarnRange2));
-Radio AWarnWhat("AWarnWhat", 1, 3, {1070, 1071, 1072}, {}, 0, 0, nullptr);
-Edit AWarnOne("AWarnOne", 1, {1073}, ArgSpec(), "", "", new OACode::ifOne(&AWarnWhat));
-Edit AWarnRange1("AWarnRange1", 1, {1074}, ArgSpec(), "", "", new OACode::ifRange(&AWarnWhat));
-Edit AWarnRange2("AWarnRange2", 1, 1075, 1076, ArgSpec(), "", "", new OACode::ifRange(&AWarnWhat));
+// "ASM-CODE"
+Check ACaseSensitivity{kVersion,
+                       {.name = "ACaseSensitivity",
+                        .controls = {asmcode::kACaseSensitivity},
+                        .unchecked = "-s-",
+                        .checked = "-s+",
+                        .release = 1}};
+Check ANoIfdefMatching{kVersion,
+                       {.name = "ANoIfdefMatching", .controls = {asmcode::kANoIfdefMatching}, .checked = "-d"}};
+Check MakeLibrary{kVersion, {.name = "MakeLibrary", .controls = {asmcode::kMakeLibrary}, .checked = "-b"}};
+Check AMaxErrOn{kVersion, {.name = "AMaxErrOn", .controls = {asmcode::kAMaxErrOn}}};
+Edit AMaxErrNum{kVersion,
+                {.name = "AMaxErrNum",
+                 .controls = {asmcode::kAMaxErrNum},
+                 .args = "-E",
+                 .release = "100",
+                 .behaviour = new OAMaxErrors::behavior(&AMaxErrOn)}};
+List MacroChars{kVersion,
+                {.name = "MacroChars",
+                 .controls = {asmcode::kMacroChars, asmcode::kMacroCharsLabel},
+                 .items = {{.label = "< >", .args = "-M<>", .id = 0},
+                           {.label = "( )", .args = "-M()"},
+                           {.label = "[ ]", .args = "-M[]"},
+                           {.label = "{ }", .args = "-M{}"}}}};
+Radio AWarnEnable{kVersion,
+                  {.name = "AWarnEnable",
+                   .choices = 2,
+                   .controls = {asmcode::kAWarnEnableOn, asmcode::kAWarnEnableOff, asmcode::kAWarnEnableGroup},
+                   .args = {"-w+", "-w-"},
+                   .behaviour = new OACode::args(&AWarnWhat, &AWarnOne, &AWarnRange1, &AWarnRange2)}};
+Radio AWarnWhat{kVersion,
+                {.name = "AWarnWhat",
+                 .choices = 3,
+                 .controls = {asmcode::kAWarnWhatAll, asmcode::kAWarnWhatOne, asmcode::kAWarnWhatRange}}};
+Edit AWarnOne{kVersion,
+              {.name = "AWarnOne", .controls = {asmcode::kAWarnOne}, .behaviour = new OACode::ifOne(&AWarnWhat)}};
+Edit AWarnRange1{
+    kVersion,
+    {.name = "AWarnRange1", .controls = {asmcode::kAWarnRange1}, .behaviour = new OACode::ifRange(&AWarnWhat)}};
+Edit AWarnRange2{kVersion,
+                 {.name = "AWarnRange2",
+                  .controls = {asmcode::kAWarnRange2, asmcode::kAWarnRange2Label},
+                  .behaviour = new OACode::ifRange(&AWarnWhat)}};
 
-Check CDebug("CDebug", 1, 1136, ArgSpec("-r"), 0, 1, new OIADEBUG::behavior(&DebugInfo));
-Radio DebugInfo("DebugInfo", 1, 3, {1135, 1133, 1134}, {}, 0, 0, new util::ifChecked<Radio>(&CDebug));
+// "ASM-OUTPUT"
+Check CDebug{kVersion,
+             {.name = "CDebug",
+              .controls = {asmoutput::kCDebug},
+              .checked = "-r",
+              .release = 0,
+              .debug = 1,
+              .behaviour = new OIADEBUG::behavior(&DebugInfo)}};
+Radio DebugInfo{
+    kVersion,
+    {.name = "DebugInfo",
+     .choices = 3,
+     .controls = {asmoutput::kDebugInfoReferences, asmoutput::kDebugInfoEmbedded, asmoutput::kDebugInfoSuppressed},
+     .behaviour = new util::ifChecked<Radio>(&CDebug)}};
 
-Edit AIncludes("AIncludes", 1, 1054, 1053, ArgSpec("-I"), util::kIncludePathSentinel, util::kIncludePathSentinel,
-               new OAIncludes::behavior(&general::LCLibType));
-Edit ADefines("ADefines", 1, 1043, 1037, ArgSpec("-D"), "", "", new util::prefixedLinesBehavior);
-Check UndefAsm("UndefAsm", 1, {1079, 1064}, ArgSpec("-U__OXU_SYSTEMS_ASM__"), ArgSpec(), 1, 1, nullptr);
-Check UndefFile("UndefFile", 1, 1059, ArgSpec("-U__FILE__"), ArgSpec(), 1, 1, nullptr);
-Check UndefLine("UndefLine", 1, 1060, ArgSpec("-U__LINE__"), ArgSpec(), 1, 1, nullptr);
-Check UndefTime("UndefTime", 1, 1061, ArgSpec("-U__TIME__"), ArgSpec(), 1, 1, nullptr);
-Check UndefDate("UndefDate", 1, 1062, ArgSpec("-U__DATE__"), ArgSpec(), 1, 1, nullptr);
-Check UndefTid("UndefTid", 1, 1063, ArgSpec("-U__TID__"), ArgSpec(), 1, 1, nullptr);
+// "ASM-PREPROC"
+Edit AIncludes{kVersion,
+               {.name = "AIncludes",
+                .controls = {asmpreproc::kAIncludes, asmpreproc::kAIncludesLabel},
+                .args = "-I",
+                .release = util::kIncludePathSentinel,
+                .behaviour = new OAIncludes::behavior(&general::LCLibType)}};
+Edit ADefines{kVersion,
+              {.name = "ADefines",
+               .controls = {asmpreproc::kADefines, asmpreproc::kADefinesLabel},
+               .args = "-D",
+               .behaviour = new util::prefixedLinesBehavior}};
+Check UndefAsm{kVersion,
+               {.name = "UndefAsm",
+                .controls = {asmpreproc::kUndefAsm, asmpreproc::kPredefinedGroup},
+                .unchecked = "-U__OXU_SYSTEMS_ASM__",
+                .release = 1}};
+Check UndefFile{kVersion,
+                {.name = "UndefFile", .controls = {asmpreproc::kUndefFile}, .unchecked = "-U__FILE__", .release = 1}};
+Check UndefLine{kVersion,
+                {.name = "UndefLine", .controls = {asmpreproc::kUndefLine}, .unchecked = "-U__LINE__", .release = 1}};
+Check UndefTime{kVersion,
+                {.name = "UndefTime", .controls = {asmpreproc::kUndefTime}, .unchecked = "-U__TIME__", .release = 1}};
+Check UndefDate{kVersion,
+                {.name = "UndefDate", .controls = {asmpreproc::kUndefDate}, .unchecked = "-U__DATE__", .release = 1}};
+Check UndefTid{kVersion,
+               {.name = "UndefTid", .controls = {asmpreproc::kUndefTid}, .unchecked = "-U__TID__", .release = 1}};
 
-Check AList("AList", 1, {1051, 1006, 1002, 1004}, ArgSpec(), ArgSpec("-L"), 0, 0,
-            new util::pathBehavior(&general::ListPath));
-Check AListHeader("AListHeader", 1, 1080, ArgSpec("-N"), ArgSpec(), 1, 1, new util::ifChecked<Check>(&AList));
-Check AListing("AListing", 1, 1084, ArgSpec(), 1,
-               new OAListing::behavior({&AList, &MacExps, &OnlyAssed, &MultiLine, &MacDefs}));
-Check Includes("Includes", 1, 1055, ArgSpec("-i"), 0, new OAListing::subBehavior(&AList, &AListing));
-Check MacDefs("MacDefs", 1, 1086, ArgSpec(), 0, new OAListing::subBehavior(&AList, &AListing));
-Check MacExps("MacExps", 1, 1085, ArgSpec(), 1, new OAListing::subBehavior(&AList, &AListing));
-Check MacExec("MacExec", 1, 1083, ArgSpec("-B"), 0, new OAListing::subBehavior(&AList, &AListing));
-Check OnlyAssed("OnlyAssed", 1, 1087, ArgSpec(), 0, new OAListing::subBehavior(&AList, &AListing));
-Check MultiLine("MultiLine", 1, 1088, ArgSpec(), 0, new OAListing::subBehavior(&AList, &AListing));
-Check OnlyActive("OnlyActive", 1, 1056, ArgSpec("-T"), 0, new OAListing::subBehavior(&AList, &AListing));
-Check AXRef("AXRef", 1, 1052, ArgSpec("-x"), 0,
-            new OAXRef::behavior(&AList, &AXRefDefines, &AXRefInternal, &AXRefDual));
-Check AXRefDefines("AXRefDefines", 1, 1082, ArgSpec(), 0, new OAXRef::subBehavior(&AList, &AXRef));
-Check AXRefInternal("AXRefInternal", 1, 1081, ArgSpec(), 0, new OAXRef::subBehavior(&AList, &AXRef));
-Check AXRefDual("AXRefDual", 1, 1058, ArgSpec(), 0, new OAXRef::subBehavior(&AList, &AXRef));
-Check PageLengthCheck("PageLengthCheck", 1, 1104, ArgSpec(), 0, new util::ifChecked<Check>(&AList));
-Edit PageLength("PageLength", 1, {1057}, ArgSpec("-p"), "80", "80",
-                new OAPageLength::behavior(&AList, &PageLengthCheck));
-Edit TabSpacing("TabSpacing", 1, 1100, 1101, ArgSpec("-t"), "8", "8", new OATabSpacing::behavior(&AList));
+// "ASM-LIST"
+Check AList{
+    kVersion,
+    {.name = "AList",
+     .controls = {asmlist::kAList, asmlist::kListingGroup, asmlist::kCrossReferenceGroup, asmlist::kListFormatGroup},
+     .checked = "-L",
+     .behaviour = new util::pathBehavior(&general::ListPath)}};
+Check AListHeader{kVersion,
+                  {.name = "AListHeader",
+                   .controls = {asmlist::kAListHeader},
+                   .unchecked = "-N",
+                   .release = 1,
+                   .behaviour = new util::ifChecked<Check>(&AList)}};
+Check AListing{kVersion,
+               {.name = "AListing",
+                .controls = {asmlist::kAListing},
+                .release = 1,
+                .behaviour = new OAListing::behavior({&AList, &MacExps, &OnlyAssed, &MultiLine, &MacDefs})}};
+Check Includes{kVersion,
+               {.name = "Includes",
+                .controls = {asmlist::kIncludes},
+                .checked = "-i",
+                .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check MacDefs{
+    kVersion,
+    {.name = "MacDefs", .controls = {asmlist::kMacDefs}, .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check MacExps{kVersion,
+              {.name = "MacExps",
+               .controls = {asmlist::kMacExps},
+               .release = 1,
+               .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check MacExec{kVersion,
+              {.name = "MacExec",
+               .controls = {asmlist::kMacExec},
+               .checked = "-B",
+               .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check OnlyAssed{kVersion,
+                {.name = "OnlyAssed",
+                 .controls = {asmlist::kOnlyAssed},
+                 .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check MultiLine{kVersion,
+                {.name = "MultiLine",
+                 .controls = {asmlist::kMultiLine},
+                 .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check OnlyActive{kVersion,
+                 {.name = "OnlyActive",
+                  .controls = {asmlist::kOnlyActive},
+                  .checked = "-T",
+                  .behaviour = new OAListing::subBehavior(&AList, &AListing)}};
+Check AXRef{kVersion,
+            {.name = "AXRef",
+             .controls = {asmlist::kAXRef},
+             .checked = "-x",
+             .behaviour = new OAXRef::behavior(&AList, &AXRefDefines, &AXRefInternal, &AXRefDual)}};
+Check AXRefDefines{kVersion,
+                   {.name = "AXRefDefines",
+                    .controls = {asmlist::kAXRefDefines},
+                    .behaviour = new OAXRef::subBehavior(&AList, &AXRef)}};
+Check AXRefInternal{kVersion,
+                    {.name = "AXRefInternal",
+                     .controls = {asmlist::kAXRefInternal},
+                     .behaviour = new OAXRef::subBehavior(&AList, &AXRef)}};
+Check AXRefDual{
+    kVersion,
+    {.name = "AXRefDual", .controls = {asmlist::kAXRefDual}, .behaviour = new OAXRef::subBehavior(&AList, &AXRef)}};
+Check PageLengthCheck{kVersion,
+                      {.name = "PageLengthCheck",
+                       .controls = {asmlist::kPageLengthCheck},
+                       .behaviour = new util::ifChecked<Check>(&AList)}};
+Edit PageLength{kVersion,
+                {.name = "PageLength",
+                 .controls = {asmlist::kPageLength},
+                 .args = "-p",
+                 .release = "80",
+                 .behaviour = new OAPageLength::behavior(&AList, &PageLengthCheck)}};
+Edit TabSpacing{kVersion,
+                {.name = "TabSpacing",
+                 .controls = {asmlist::kTabSpacing, asmlist::kTabSpacingLabel},
+                 .args = "-t",
+                 .release = "8",
+                 .behaviour = new OATabSpacing::behavior(&AList)}};
 
-Check AExtraOptionsCheck("AExtraOptionsCheck", 1, 1251, ArgSpec(), 0,
-                         new OAExtraOptions::extraOptCheckBehavior(&AExtraOptions));
-Edit AExtraOptions("AExtraOptions", 1, 1664, 1665, ArgSpec(""), "", "",
-                   new OAExtraOptions::extraOptBehavior(&AExtraOptionsCheck));
+// "COMMON-EXTRAOPTIONS"
+Check AExtraOptionsCheck{kVersion,
+                         {.name = "AExtraOptionsCheck",
+                          .controls = {commonextra::kExtraOptionsCheck},
+                          .behaviour = new OAExtraOptions::extraOptCheckBehavior(&AExtraOptions)}};
+Edit AExtraOptions{kVersion,
+                   {.name = "AExtraOptions",
+                    .controls = {commonextra::kExtraOptions, commonextra::kExtraOptionsLabel},
+                    .args = "",
+                    .behaviour = new OAExtraOptions::extraOptBehavior(&AExtraOptionsCheck)}};
 
 }  // namespace assembler

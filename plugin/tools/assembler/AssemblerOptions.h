@@ -20,6 +20,8 @@ extern COHConf::Edit AMaxErrNum;
 extern COHConf::List MacroChars;
 extern COHConf::Radio AWarnEnable;
 extern COHConf::Radio AWarnWhat;
+// AWarnWhat's choices: which warnings "-w+" / "-w-" applies to.
+enum WarnWhat : unsigned { kWarnAll = 0, kWarnOne = 1, kWarnRange = 2 };
 extern COHConf::Edit AWarnOne;
 extern COHConf::Edit AWarnRange1;
 extern COHConf::Edit AWarnRange2;

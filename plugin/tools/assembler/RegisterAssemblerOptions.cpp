@@ -3,27 +3,28 @@
 #include "tools/ToolNames.h"
 #include "tools/assembler/AssemblerOptions.h"
 
-using namespace assembler;
-
 // The order below is the order of the assembler's arguments. Options of a
 // later revision come after a group boundary, whatever page shows them.
 void RegisterAssemblerOptions(OptionRegistry& registry) {
-    OptionCategory& category = *registry.ToolCategory(toolnames::kAssembler, 0);
-
-    AddOptions(category, IProcessor, AObjPrefix);
-    category.AddPage("ASM-CODE");
-    AddOptions(category, ACaseSensitivity, AWarnEnable, AWarnWhat, AWarnOne, AWarnRange1, AWarnRange2);
-    category.AddPage("ASM-OUTPUT");
-    AddOptions(category, MakeLibrary, CDebug, DebugInfo);
-    category.AddPage("ASM-PREPROC");
-    AddOptions(category, AIncludes, ADefines, MacroChars, UndefAsm, UndefFile, UndefLine, UndefTime, UndefDate,
-               UndefTid);
-    category.AddPage("ASM-LIST");
-    AddOptions(category, AList, AListHeader, AListing, Includes, MacDefs, MacExps, MacExec, OnlyAssed, MultiLine,
-               PageLengthCheck, PageLength, TabSpacing, AXRef, AXRefDefines, AXRefInternal, AXRefDual);
-    category.MarkGroupBoundary();
-    category.AddPage("COMMON-EXTRAOPTIONS");
-    AddOptions(category, AExtraOptions, OAEnhancedCore);
-    category.MarkGroupBoundary();
-    AddOptions(category, AExtraOptionsCheck, AMaxErrOn, AMaxErrNum, ANoIfdefMatching, OnlyActive);
+    using namespace assembler;
+    using namespace registration;
+    RegisterSteps(
+        *registry.ToolCategory(toolnames::kAssembler, 0),
+        {
+            Options(IProcessor, AObjPrefix),
+            Page("ASM-CODE"),
+            Options(ACaseSensitivity, AWarnEnable, AWarnWhat, AWarnOne, AWarnRange1, AWarnRange2),
+            Page("ASM-OUTPUT"),
+            Options(MakeLibrary, CDebug, DebugInfo),
+            Page("ASM-PREPROC"),
+            Options(AIncludes, ADefines, MacroChars, UndefAsm, UndefFile, UndefLine, UndefTime, UndefDate, UndefTid),
+            Page("ASM-LIST"),
+            Options(AList, AListHeader, AListing, Includes, MacDefs, MacExps, MacExec, OnlyAssed, MultiLine,
+                    PageLengthCheck, PageLength, TabSpacing, AXRef, AXRefDefines, AXRefInternal, AXRefDual),
+            Boundary(),
+            Page("COMMON-EXTRAOPTIONS"),
+            Options(AExtraOptions, OAEnhancedCore),
+            Boundary(),
+            Options(AExtraOptionsCheck, AMaxErrOn, AMaxErrNum, ANoIfdefMatching, OnlyActive),
+        });
 }

@@ -1,10 +1,10 @@
 #include "tools/general/LibraryOptions.h"
 
-#include "devices/ProcessorPredicates.h"
+#include "target/ProcessorPredicates.h"
 
 template <class Declaration>
 bool OGLibConfig::libTypeBehavior<Declaration>::isEnabled(OptionContext& context) {
-    return devices::DialogConfigActive(context);
+    return target::DialogConfigActive(context);
 }
 
 template <unsigned FirstLimited, unsigned LastLimited, unsigned Fallback>

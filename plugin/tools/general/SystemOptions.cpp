@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "behaviours/util/CNumber.h"
-#include "devices/ProcessorPredicates.h"
-#include "tools/general/TargetOptions.h"
+#include "target/ProcessorPredicates.h"
+#include "target/TargetOptions.h"
 
 namespace general {
 
@@ -19,7 +19,7 @@ namespace OGSysConfig {
 namespace {
 
 bool busEnabled(OptionContext& context) {
-    return devices::BusConfigActive(context) && general::SCEnableBus.checked(context);
+    return target::BusConfigActive(context) && general::SCEnableBus.checked(context);
 }
 
 bool externalRam(OptionContext& context) {
@@ -36,12 +36,12 @@ std::string hexMessage(const char* format, uint32_t a, uint32_t b, uint32_t c = 
 
 template <class Declaration>
 bool defaultBehavior<Declaration>::isEnabled(OptionContext& context) {
-    return devices::DialogConfigActive(context);
+    return target::DialogConfigActive(context);
 }
 
 template <class Declaration>
 bool busBehavior<Declaration>::isEnabled(OptionContext& context) {
-    return devices::BusConfigActive(context);
+    return target::BusConfigActive(context);
 }
 
 bool extCStackBehavior::isEnabled(OptionContext& context) {
@@ -59,7 +59,7 @@ bool baseBehavior::isEnabled(OptionContext& context) {
 bool baseBehavior::validate(const CString& text, OptionContext& context, CString& message) {
     if (!isEnabled(context)) return true;
     uint32_t value = general::ReadAddress(text);
-    uint32_t max = devices::MaxAddress(context);
+    uint32_t max = target::MaxAddress(context);
     if (value <= max) return true;
     message = hexMessage(
         "The selected processor option only supports an address range of 0 - 0x%X. 0x%X falls outside this range.", max,
@@ -75,7 +75,7 @@ bool sizeBehavior::validate(const CString& text, OptionContext& context, CString
     if (!isEnabled(context)) return true;
     uint32_t base = general::ReadAddress(base_->value(context));
     uint32_t end = base + general::ReadAddress(text) - 1;
-    uint32_t max = devices::MaxAddress(context);
+    uint32_t max = target::MaxAddress(context);
     if (end <= max) return true;
     message = hexMessage(
         "The selected processor option only supports an address range of 0 - 0x%X. The region [0x%X - 0x%X] is "

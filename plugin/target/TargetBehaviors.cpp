@@ -1,9 +1,9 @@
-#include "tools/general/TargetBehaviors.h"
+#include "target/TargetBehaviors.h"
 
-#include "devices/CurrentDevice.h"
 #include "devices/ProcessorList.h"
-#include "devices/ProcessorPredicates.h"
-#include "tools/general/MemoryModels.h"
+#include "target/CurrentDevice.h"
+#include "target/MemoryModels.h"
+#include "target/ProcessorPredicates.h"
 
 namespace {
 
@@ -20,31 +20,31 @@ bool behavior::update(ListState* value, OptionContext&) {
 }
 
 bool enhancedCoreBehavior::isEnabled(OptionContext& context) {
-    return devices::IsGenericProcessor(context);
+    return target::IsGenericProcessor(context);
 }
 
 bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) {
-    if (devices::IsGenericProcessor(context)) return false;
-    const unsigned char enhanced = devices::CurrentDevice(context).hasFlag(devices::DeviceFlag::EnhancedCore) ? 1 : 0;
+    if (target::IsGenericProcessor(context)) return false;
+    const unsigned char enhanced = target::CurrentDevice(context).hasFlag(devices::DeviceFlag::EnhancedCore) ? 1 : 0;
     if (*value == enhanced) return false;
     *value = enhanced;
     return true;
 }
 
 bool flashBehavior::isEnabled(OptionContext& context) {
-    return devices::NoRampzSelectable(context);
+    return target::NoRampzSelectable(context);
 }
 
 bool sysConfigBehavior::isEnabled(OptionContext& context) {
-    return !devices::IsGenericProcessor(context);
+    return !target::IsGenericProcessor(context);
 }
 
 bool fpslicBehavior::isEnabled(OptionContext& context) {
-    return devices::ProcessorCode(context) == devices::kFpslicProcessorCode;
+    return target::ProcessorCode(context) == devices::kFpslicProcessorCode;
 }
 
 bool fpslicBehavior::update(ListState* value, OptionContext& context) {
-    const bool fpslic = devices::CurrentDevice(context).hasFlag(devices::DeviceFlag::Fpslic);
+    const bool fpslic = target::CurrentDevice(context).hasFlag(devices::DeviceFlag::Fpslic);
     bool changed = false;
     for (size_t choice = 0; choice < value->available.size(); ++choice) changed |= value->SetAvailable(choice, fpslic);
     return changed;
@@ -57,7 +57,7 @@ namespace OGMemoryModel {
 // The items are declared in the order of kMemoryModels, so a model's index
 // there is its position in the list.
 bool behavior::update(ListState* value, OptionContext& context) {
-    const devices::DeviceRecord& device = devices::CurrentDevice(context);
+    const devices::DeviceRecord& device = target::CurrentDevice(context);
     bool changed = false;
     for (size_t choice = 0; choice < general::kMemoryModels.size(); ++choice) {
         const std::uint32_t flag = general::kMemoryModels[choice].deviceFlag;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "behaviours/ArgSpec.h"
+#include "options/ArgSpec.h"
 #include "platform/CString.h"
 #include "sdk/ArgumentList.h"
 #include "sdk/OptionContext.h"

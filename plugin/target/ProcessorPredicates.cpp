@@ -1,10 +1,11 @@
-#include "devices/ProcessorPredicates.h"
+#include "target/ProcessorPredicates.h"
 
-#include "devices/CurrentDevice.h"
 #include "devices/ProcessorList.h"
-#include "tools/general/TargetOptions.h"
+#include "target/CurrentDevice.h"
+#include "target/TargetOptions.h"
 
-namespace devices {
+namespace target {
+using namespace devices;
 
 namespace {
 
@@ -57,4 +58,4 @@ std::uint32_t MaxAddress(OptionContext& context) {
     return MaxAddressOfCoreVariant(CurrentDevice(context).coreVariant);
 }
 
-}  // namespace devices
+}  // namespace target

@@ -3,7 +3,8 @@
 #include "devices/DeviceRecord.h"
 #include "sdk/OptionContext.h"
 
-namespace devices {
+namespace target {
+using namespace devices;
 
 // The processor code of the configuration: the id of the selected
 // "Variant Processor" item, or -1 when the selection names no item.
@@ -22,4 +23,4 @@ DeviceRecord ResolveProcessorCode(int code);
 // call, which may replace the record: copy what you keep.
 const DeviceRecord& CurrentDevice(OptionContext& context);
 
-}  // namespace devices
+}  // namespace target

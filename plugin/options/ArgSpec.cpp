@@ -1,4 +1,4 @@
-#include "behaviours/ArgSpec.h"
+#include "options/ArgSpec.h"
 
 void ArgSpec::Emit(ArgumentList& arguments, const CString& suffix) const {
     if (count == 1) {

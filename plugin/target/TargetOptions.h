@@ -1,7 +1,7 @@
 #pragma once
 
 #include "behaviours/Declarations.h"
-#include "tools/general/MemoryModels.h"
+#include "target/MemoryModels.h"
 
 // The general options of the "TARGET" page: processor choice, core options,
 // memory model, FPSLIC partitioning and whether the system is configured

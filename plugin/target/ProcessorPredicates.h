@@ -7,7 +7,7 @@
 // What the configuration's processor choice and the target options decide
 // together. Behaviours of every tool ask these instead of looking at the
 // processor code or the device flags themselves.
-namespace devices {
+namespace target {
 
 // A generic core variant "-v0".."-v6" is chosen rather than a named part.
 bool IsGenericProcessor(OptionContext& context);
@@ -31,4 +31,4 @@ bool BusConfigActive(OptionContext& context);
 // The highest data address the processor's core variant can reach.
 std::uint32_t MaxAddress(OptionContext& context);
 
-}  // namespace devices
+}  // namespace target

@@ -1,11 +1,12 @@
-#include "devices/CurrentDevice.h"
+#include "target/CurrentDevice.h"
 
 #include "devices/CoreVariants.h"
 #include "devices/DeviceTable.h"
 #include "devices/ProcessorList.h"
-#include "tools/general/TargetOptions.h"
+#include "target/TargetOptions.h"
 
-namespace devices {
+namespace target {
+using namespace devices;
 
 namespace {
 
@@ -43,4 +44,4 @@ const DeviceRecord& CurrentDevice(OptionContext& context) {
     return cache.record;
 }
 
-}  // namespace devices
+}  // namespace target

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "platform/CString.h"
@@ -19,6 +20,9 @@ struct ArgSpec {
     ArgSpec(const char* firstText) : first(firstText), count(1) {}
     // Two arguments: first alone, then second with the suffix glued on.
     ArgSpec(const char* firstText, const char* secondText) : first(firstText), second(secondText), count(2) {}
+    // A literal 0 or nullptr is not a template: say ArgSpec() for "no argument".
+    ArgSpec(int) = delete;
+    ArgSpec(std::nullptr_t) = delete;
 
     bool IsNone() const { return count != 1 && count != 2; }
     // Appends the template's arguments with suffix to the list.

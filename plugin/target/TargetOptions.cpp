@@ -1,11 +1,11 @@
-#include "tools/general/TargetOptions.h"
+#include "target/TargetOptions.h"
 
 #include <string>
 #include <vector>
 
 #include "devices/ProcessorList.h"
-#include "tools/general/MemoryModels.h"
-#include "tools/general/TargetBehaviors.h"
+#include "target/MemoryModels.h"
+#include "target/TargetBehaviors.h"
 
 namespace general {
 
