@@ -41,6 +41,24 @@ COHOption* Configuration::Find(const std::string& optionName) const {
     return descriptor ? Find(descriptor) : nullptr;
 }
 
+void Configuration::CopyValuesFrom(const Configuration& other) {
+    for (const auto& category : registry_.Categories())
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
+            if (COHOption* source = other.Find(descriptor)) source->CopyTo(Find(descriptor));
+}
+
+bool Configuration::IsEnabled(const COHOptionDescriptor* descriptor) {
+    COHOption* option = Find(descriptor);
+    if (!option) return false;
+    Activation activation(*this);
+    try {
+        ArgumentList scratch;
+        return option->GenerateArguments(scratch, *this) != 0;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 std::vector<std::string> Configuration::UnregisteredOptionNames() const {
     std::vector<std::string> names;
     for (const COHOptionDescriptor* descriptor : unregistered_) names.push_back(descriptor->GetName().str());

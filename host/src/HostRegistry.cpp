@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/NameMatcher.h"
 #include "host/Text.h"
 #include "sdk/Option.h"
 
@@ -25,7 +26,9 @@ void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
 
 void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
     slot = descriptor;
-    if (std::find(specials_.begin(), specials_.end(), descriptor) == specials_.end()) specials_.push_back(descriptor);
+    if (std::none_of(specials_.begin(), specials_.end(),
+                     [&](const Special& special) { return special.descriptor == descriptor; }))
+        specials_.push_back(Special{descriptor, revision_});
 }
 
 void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) {
@@ -48,9 +51,17 @@ std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
     std::vector<COHOptionDescriptor*> all;
     for (const Entry& entry : entries_)
         if (std::find(all.begin(), all.end(), entry.descriptor) == all.end()) all.push_back(entry.descriptor);
-    for (COHOptionDescriptor* special : specials_)
-        if (std::find(all.begin(), all.end(), special) == all.end()) all.push_back(special);
+    for (const Special& special : specials_)
+        if (std::find(all.begin(), all.end(), special.descriptor) == all.end()) all.push_back(special.descriptor);
     return all;
+}
+
+int HostCategory::RevisionOf(const COHOptionDescriptor* descriptor) const {
+    for (const Entry& entry : entries_)
+        if (entry.descriptor == descriptor) return entry.revision;
+    for (const Special& special : specials_)
+        if (special.descriptor == descriptor) return special.revision;
+    return 0;
 }
 
 bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
@@ -110,10 +121,22 @@ HostCategory* HostRegistry::Find(const std::string& tool) const {
 }
 
 COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const {
+    std::vector<COHOptionDescriptor*> all;
+    std::vector<std::string> names;
     for (const auto& category : categories_)
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-            if (descriptor->GetName().str() == name) return descriptor;
-    return nullptr;
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
+            all.push_back(descriptor);
+            names.push_back(descriptor->GetName().str());
+        }
+    NameMatcher::Lookup found = NameMatcher(std::move(names)).Find(name);
+    return found.index ? all[*found.index] : nullptr;
+}
+
+std::vector<std::string> HostRegistry::OptionNames() const {
+    std::vector<std::string> names;
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) names.push_back(descriptor->GetName().str());
+    return names;
 }
 
 HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {

@@ -73,6 +73,20 @@ std::vector<std::string> HostSession::TakeMessages() {
     return std::exchange(collected_->messages, {});
 }
 
+std::vector<std::string> HostSession::CollectMessages(const std::function<void()>& work) {
+    size_t before = collected_->messages.size();
+    std::vector<std::string> shown;
+    try {
+        work();
+    } catch (...) {
+        collected_->messages.resize(before);
+        throw;
+    }
+    shown.assign(collected_->messages.begin() + static_cast<ptrdiff_t>(before), collected_->messages.end());
+    collected_->messages.resize(before);
+    return shown;
+}
+
 std::vector<std::string> HostSession::TakeLog() {
     return std::exchange(collected_->log, {});
 }

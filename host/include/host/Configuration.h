@@ -36,6 +36,7 @@ public:
     const std::string& Name() const { return name_; }
     bool IsDebug() const { return debug_; }
     const HostRegistry& Registry() const { return registry_; }
+    const ProjectLocation& Location() const { return location_; }
 
     // The option of a registered descriptor, or null.
     COHOption* Find(const COHOptionDescriptor* descriptor) const;
@@ -46,6 +47,13 @@ public:
     // Options the plug-in asked for although no category registered them;
     // they hold their defaults and are never stored.
     std::vector<std::string> UnregisteredOptionNames() const;
+
+    // Takes over every registered option's value from another configuration
+    // of the same registry (a scratch copy to try changes on).
+    void CopyValuesFrom(const Configuration& other);
+    // The option's behaviour says it is on: it may give arguments. An option
+    // that cannot give its arguments right now still counts as on.
+    bool IsEnabled(const COHOptionDescriptor* descriptor);
 
     // Runs Update of every option until a whole pass changes nothing; a
     // HostError naming the options that kept changing when maxPasses passes

@@ -46,6 +46,9 @@ public:
     // in registration order.
     std::vector<COHOptionDescriptor*> AllDescriptors() const;
     bool IsRetired(const COHOptionDescriptor* descriptor) const;
+    // The revision an option came with: the group it was added in, or, for a
+    // directory or output-file option, the group open when it was handed over.
+    int RevisionOf(const COHOptionDescriptor* descriptor) const;
 
 private:
     void setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor);
@@ -54,7 +57,11 @@ private:
     std::string toolName_;
     std::vector<std::string> pages_;
     std::vector<Entry> entries_;
-    std::vector<COHOptionDescriptor*> specials_;  // directory and output-file options, in order set
+    struct Special {
+        COHOptionDescriptor* descriptor;
+        int revision;
+    };
+    std::vector<Special> specials_;  // directory and output-file options, in order set
     int revision_ = 0;
     COHOptionDescriptor* exeDir_ = nullptr;
     COHOptionDescriptor* objDir_ = nullptr;
@@ -75,8 +82,11 @@ public:
     // The category of a tool by its name or by general/compiler/assembler/
     // linker/debugger, any case; null when there is none.
     HostCategory* Find(const std::string& tool) const;
-    // Every descriptor of every category; names are unique across them.
+    // A descriptor of any category by its name (unique across them), else
+    // by the only name that matches without regard to case; null otherwise.
     COHOptionDescriptor* FindDescriptor(const std::string& name) const;
+    // The names of every registered option, in registry order.
+    std::vector<std::string> OptionNames() const;
     HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;
     // The category naming the linker's output file, or null before a linker
     // registered one.

@@ -45,6 +45,9 @@ public:
 
     // Texts of the message boxes the plug-in showed since the last call.
     std::vector<std::string> TakeMessages();
+    // Runs work and returns the texts of the message boxes it showed; those
+    // shown before stay to be taken.
+    std::vector<std::string> CollectMessages(const std::function<void()>& work);
     // Lines the plug-in wrote to the IDE's log since the last call, each as
     // "pane/sender: text".
     std::vector<std::string> TakeLog();
