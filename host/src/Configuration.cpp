@@ -4,6 +4,7 @@
 
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
+#include "host/LineDiff.h"
 #include "sdk/Option.h"
 
 namespace {
@@ -82,25 +83,66 @@ int Configuration::Settle(int maxPasses) {
                     " update passes these options still change: " + (names.empty() ? "(none named)" : names));
 }
 
-std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
+namespace {
+
+std::vector<std::string> texts(const ArgumentList& list) {
+    std::vector<std::string> arguments;
+    arguments.reserve(static_cast<size_t>(list.GetCount()));
+    for (const CString& argument : list) arguments.push_back(argument.str());
+    return arguments;
+}
+
+// Which positions of `after` an option added to `before`: at the end, at
+// the head, or (rarely) anywhere, found as what a longest common
+// subsequence leaves over.
+std::vector<bool> addedPositions(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<bool> added(after.size(), true);
+    size_t extra = after.size() - std::min(after.size(), before.size());
+    if (std::equal(before.begin(), before.end(), after.begin(), after.begin() + static_cast<ptrdiff_t>(before.size()))) {
+        std::fill(added.begin(), added.begin() + static_cast<ptrdiff_t>(before.size()), false);
+    } else if (std::equal(before.begin(), before.end(), after.begin() + static_cast<ptrdiff_t>(extra), after.end())) {
+        std::fill(added.begin() + static_cast<ptrdiff_t>(extra), added.end(), false);
+    } else {
+        for (const auto& [from, to] : CommonLines(before, after)) added[to] = false;
+    }
+    return added;
+}
+
+}  // namespace
+
+std::vector<Configuration::Argument> Configuration::AttributedArguments(const HostCategory& category) {
     Activation activation(*this);
     ArgumentList list;
+    std::vector<Argument> arguments;
     for (const HostCategory::Entry& entry : category.Entries()) {
         if (entry.retired) continue;
         COHOption* option = findOption(entry.descriptor);
         if (!option) continue;
+        std::string name = entry.descriptor->GetName().str();
+        std::vector<std::string> before = texts(list);
         try {
             option->GenerateArguments(list, *this);
         } catch (const std::exception& error) {
             // The plug-in's own words ("path is at root level") need the
             // option and the configuration to mean anything to a user.
-            throw HostError("configuration '" + Name() + "': option '" + entry.descriptor->GetName().str() +
+            throw HostError("configuration '" + Name() + "': option '" + name +
                             "' cannot give its arguments: " + error.what());
         }
+        if (list.GetCount() == static_cast<int>(before.size())) continue;
+        std::vector<std::string> after = texts(list);
+        std::vector<bool> added = addedPositions(before, after);
+        std::vector<Argument> next;
+        size_t old = 0;
+        for (size_t i = 0; i < after.size(); ++i)
+            next.push_back(added[i] || old >= arguments.size() ? Argument{after[i], name} : arguments[old++]);
+        arguments = std::move(next);
     }
+    return arguments;
+}
+
+std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
     std::vector<std::string> arguments;
-    arguments.reserve(static_cast<size_t>(list.GetCount()));
-    for (const CString& argument : list) arguments.push_back(argument.str());
+    for (Argument& argument : AttributedArguments(category)) arguments.push_back(std::move(argument.text));
     return arguments;
 }
 

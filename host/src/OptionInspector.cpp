@@ -66,8 +66,8 @@ const char* purposeOf(const HostCategory& category, const COHOptionDescriptor* d
 
 }  // namespace
 
-OptionInspector::OptionInspector(HostSession& session, Configuration& configuration)
-    : session_(session), configuration_(configuration), pages_(session.Registry()) {}
+OptionInspector::OptionInspector(HostSession& session, Configuration& configuration, bool withRanges)
+    : session_(session), configuration_(configuration), pages_(session.Registry()), withRanges_(withRanges) {}
 
 std::string OptionInspector::ChoiceValue(const ChoiceFacts& choice) {
     std::string number = "#" + std::to_string(choice.number);
@@ -109,7 +109,7 @@ OptionFacts OptionInspector::Inspect(const COHOptionDescriptor* descriptor) cons
         facts.value = "#" + facts.state;
     else
         facts.value = OneLineText::Encode(facts.text);
-    if (facts.placement.kind == EditKind::Edit) probeRange(facts);
+    if (withRanges_ && facts.placement.kind == EditKind::Edit) probeRange(facts);
     return facts;
 }
 

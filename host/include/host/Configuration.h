@@ -64,6 +64,14 @@ public:
     // The tool's command line: every non-retired registered option of the
     // category in order, into one shared list.
     std::vector<std::string> Arguments(const HostCategory& category);
+    // The same, each argument with the option that put it into the list
+    // (an option may insert its arguments anywhere, as the extra options
+    // do at the head).
+    struct Argument {
+        std::string text;
+        std::string option;
+    };
+    std::vector<Argument> AttributedArguments(const HostCategory& category);
 
     // The argument variables the host knows for this configuration.
     ArgumentVariables Variables();

@@ -54,7 +54,9 @@ struct OptionFacts {
 // (whose choices are all available) and availability from the live one.
 class OptionInspector {
 public:
-    OptionInspector(HostSession& session, Configuration& configuration);
+    // withRanges: also find the bounds of numeric fields (each field is
+    // offered a text that is no number, on a scratch copy).
+    OptionInspector(HostSession& session, Configuration& configuration, bool withRanges = false);
 
     OptionFacts Inspect(const COHOptionDescriptor* descriptor) const;
     // Every registered option, in registry order; retired ones only when asked.
@@ -73,4 +75,5 @@ private:
     HostSession& session_;
     Configuration& configuration_;
     OptionPages pages_;
+    bool withRanges_;
 };
