@@ -42,7 +42,12 @@ void ChangeReport::Finish(const std::vector<std::string>& given) {
         const OptionFacts& was = before_[i];
         const OptionFacts& is = after[i];
         if (was.state != is.state || was.value != is.value) {
-            Cause cause = givenNames.Find(is.name).index ? Cause::Set : editable(was) ? Cause::Moved : Cause::Followed;
+            // An option the user could change, and still can, that an update
+            // changed has moved under the user; one that now follows others
+            // (greyed out) only followed them.
+            Cause cause = givenNames.Find(is.name).index     ? Cause::Set
+                          : editable(was) && editable(is) ? Cause::Moved
+                                                          : Cause::Followed;
             changes_.push_back({is.name, was.value, is.value, cause});
         }
         if (onUnavailableChoice(is) && !onUnavailableChoice(was)) stranded_.push_back({is.name, is.value});

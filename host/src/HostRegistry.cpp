@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/HostError.h"
 #include "host/NameMatcher.h"
 #include "host/Text.h"
 #include "sdk/Option.h"
@@ -130,6 +131,12 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
         }
     NameMatcher::Lookup found = NameMatcher(std::move(names)).Find(name);
     return found.index ? all[*found.index] : nullptr;
+}
+
+COHOptionDescriptor* HostRegistry::RequireDescriptor(const std::string& name) const {
+    if (COHOptionDescriptor* descriptor = FindDescriptor(name)) return descriptor;
+    std::string hint = DidYouMean(NameMatcher(OptionNames()).Suggest(name));
+    throw UnknownNameError(UnknownNameError::Of::Option, "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
 }
 
 std::vector<std::string> HostRegistry::OptionNames() const {

@@ -95,7 +95,7 @@ ProjectLocation HostSession::LocationOf(const std::filesystem::path& projectFile
     std::filesystem::path absolute = std::filesystem::absolute(projectFile).lexically_normal();
     ProjectLocation location;
     location.baseDirectory =
-        settings_.baseDirectory.empty() ? ToWindowsPath(absolute.parent_path().string()) : settings_.baseDirectory;
+        settings_.baseDirectory ? *settings_.baseDirectory : ToWindowsPath(absolute.parent_path().string());
     location.fileName = absolute.filename().string();
     location.outputBaseName = absolute.stem().string();
     location.toolkitDirectory = ToWindowsPath(settings_.toolkitDirectory);

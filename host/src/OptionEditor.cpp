@@ -169,21 +169,13 @@ int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, b
         message += list ? "; the choices it offers are " + listOf(shown) : "; the choices are " + listOf(shown);
     } else {
         std::string hint = DidYouMean(NameMatcher(shown).Suggest(StripMnemonic(label)), "\"");
-        message += "; " + (hint.empty() ? "" : hint + " ") + "(" + std::to_string(shown.size()) + " choices)";
+        message += "; " + (hint.empty() ? "it has " + std::to_string(shown.size()) + " choices" : hint);
     }
     throw UnknownNameError(UnknownNameError::Of::Choice, message, facts.placement.pageName);
 }
 
 bool OptionEditor::Set(const std::string& name, const std::string& value) {
-    const HostRegistry& registry = session_.Registry();
-    const COHOptionDescriptor* descriptor = registry.FindDescriptor(name);
-    const HostCategory* category = descriptor ? registry.CategoryOf(descriptor) : nullptr;
-    if (!descriptor || !category) {
-        std::string hint = DidYouMean(NameMatcher(registry.OptionNames()).Suggest(name));
-        throw UnknownNameError(UnknownNameError::Of::Option,
-                               "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
-    }
-    OptionFacts facts = inspector_.Inspect(descriptor);
+    OptionFacts facts = inspector_.Inspect(session_.Registry().RequireDescriptor(name));
     const std::string& shownName = facts.name;
     // What the option holds already is always taken.
     if (value == facts.value) return false;

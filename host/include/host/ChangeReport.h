@@ -14,8 +14,8 @@ class ChangeReport {
 public:
     enum class Cause {
         Set,       // the user gave this option a value
-        Moved,     // an option the user may change was changed by an update
-        Followed,  // an option that follows others (hidden, greyed out) followed them
+        Moved,     // an option the user may change, before and after, was changed by an update
+        Followed,  // an option that follows others (hidden, greyed out now) followed them
     };
     struct Change {
         std::string option;

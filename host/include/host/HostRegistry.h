@@ -85,6 +85,9 @@ public:
     // A descriptor of any category by its name (unique across them), else
     // by the only name that matches without regard to case; null otherwise.
     COHOptionDescriptor* FindDescriptor(const std::string& name) const;
+    // As FindDescriptor; UnknownNameError, with the closest names, when
+    // there is none.
+    COHOptionDescriptor* RequireDescriptor(const std::string& name) const;
     // The names of every registered option, in registry order.
     std::vector<std::string> OptionNames() const;
     HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class VekBase;
 // What the user tells the host about the machine the tools run on.
 struct HostSettings {
     std::string toolkitDirectory;  // $TOOLKIT_DIR$; a Unix path is shown in its Windows form
-    std::string baseDirectory;     // the project directory the tools see; empty: the project file's own
+    // The project directory the tools see, exactly as given (even empty);
+    // none: the project file's own directory.
+    std::optional<std::string> baseDirectory;
 };
 
 // The host side of one run: the plug-in, its registered options, and the
