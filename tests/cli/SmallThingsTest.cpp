@@ -3,6 +3,8 @@
 // the output-directory options in their revision group.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "ProjectFixture.h"
 
 namespace {
@@ -59,6 +61,53 @@ TEST_F(SmallThingsTest, OutputDirectoriesAreListedWhereTheGeneralOptionsHandThem
     EXPECT_LT(memory, exe);
     EXPECT_LT(exe, list);
     EXPECT_LT(list, boundary) << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The README's quick start, run as written (words split as a POSIX shell
+// splits these simple lines, single quotes kept together).
+std::vector<std::string> shellWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '\'') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any) words.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(word);
+    return words;
+}
+
+TEST_F(SmallThingsTest, TheReadmeQuickStartWorksAsWritten) {
+    std::string readme = read(std::filesystem::path(VEK_TEST_DATA_DIR) / ".." / "README.md");
+    size_t start = readme.find("## Quick start");
+    ASSERT_NE(start, std::string::npos);
+    size_t block = readme.find("```sh\n", start) + 6;
+    std::istringstream lines(readme.substr(block, readme.find("```", block) - block));
+    int commands = 0;
+    VekhostRun last;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> words = shellWords(line);
+        ASSERT_EQ(words.front(), "build/bin/vekhost") << line;
+        words.erase(words.begin());
+        last = RunVekhost(words, directory.string());
+        EXPECT_EQ(last.status, 0) << line << ": " << last.err;
+        ++commands;
+    }
+    EXPECT_EQ(commands, 3);
+    EXPECT_NE(last.out.find("== Release / ZASAVR ==\n-v3\n"), std::string::npos) << last.out;
 }
 
 }  // namespace
