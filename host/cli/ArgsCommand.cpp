@@ -69,8 +69,7 @@ public:
                 {{"name", configuration->Name()}, {"debug", configuration->IsDebug()}, {"tools", perTool}});
         }
         if (json_) PrintJson({{"project", file_}, {"configurations", documents}});
-        if (unknownToolkit)
-            std::cerr << "vekhost: $TOOLKIT_DIR$ is not known; give --toolkit-dir or set TOOLKIT_DIR\n";
+        if (unknownToolkit) std::cerr << "vekhost: $TOOLKIT_DIR$ is not known; give --toolkit-dir or set TOOLKIT_DIR\n";
         CommandContext::ReportUnregistered(*project);
     }
 

@@ -21,8 +21,8 @@ HostSession& CommandContext::Session() {
     if (settings.toolkitDirectory.empty())
         if (const char* fromEnvironment = std::getenv("TOOLKIT_DIR")) settings.toolkitDirectory = fromEnvironment;
     if (global_.baseDirGiven) settings.baseDirectory = global_.baseDir;
-    session_ = std::make_unique<HostSession>(global_.plugin.empty() ? PluginLibrary::DefaultPath() : global_.plugin,
-                                             settings);
+    session_ =
+        std::make_unique<HostSession>(global_.plugin.empty() ? PluginLibrary::DefaultPath() : global_.plugin, settings);
     return *session_;
 }
 
@@ -78,7 +78,8 @@ Configuration& ConfigurationOf(const Project& project, const std::string& name) 
     std::string known;
     for (const std::string& candidate : names) known += (known.empty() ? "" : ", ") + candidate;
     std::string hint = DidYouMean(matcher.Suggest(name));
-    throw HostError("unknown configuration '" + name + "'; the project has: " + known + (hint.empty() ? "" : "; " + hint));
+    throw HostError("unknown configuration '" + name + "'; the project has: " + known +
+                    (hint.empty() ? "" : "; " + hint));
 }
 
 const HostCategory& ToolOf(const HostRegistry& registry, const std::string& tool) {

@@ -14,8 +14,8 @@ std::unique_ptr<Command> MakeDevicesCommand(CLI::App& app);
 std::vector<std::unique_ptr<Command>> MakeCommands(CLI::App& app) {
     using Factory = std::unique_ptr<Command> (*)(CLI::App&);
     static constexpr Factory kFactories[] = {
-        MakeInfoCommand, MakeNewCommand,     MakeOptionsCommand, MakePageCommand, MakeSetCommand,
-        MakeGetCommand,  MakeArgsCommand,    MakeExplainCommand, MakeDiffCommand, MakeDevicesCommand,
+        MakeInfoCommand, MakeNewCommand,  MakeOptionsCommand, MakePageCommand, MakeSetCommand,
+        MakeGetCommand,  MakeArgsCommand, MakeExplainCommand, MakeDiffCommand, MakeDevicesCommand,
     };
     std::vector<std::unique_ptr<Command>> commands;
     for (Factory make : kFactories) commands.push_back(make(app));

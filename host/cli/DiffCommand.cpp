@@ -31,7 +31,8 @@ public:
         if (!twoProjects && names_.size() == 1)
             throw UsageError("diff: give two configurations of one project, or a second project");
         std::vector<std::string> names = names_;
-        if (names.empty()) names = twoProjects ? std::vector<std::string>{"Debug"} : std::vector<std::string>{"Debug", "Release"};
+        if (names.empty())
+            names = twoProjects ? std::vector<std::string>{"Debug"} : std::vector<std::string>{"Debug", "Release"};
         if (names.size() == 1) names.push_back(names.front());
 
         HostSession& session = context.Session();

@@ -60,8 +60,8 @@ public:
             for (size_t i = 0; i < enabler.values.size() && i < kValuesListed; ++i)
                 std::cout << (i ? ", \"" : "\"") << enabler.values[i] << "\"";
             if (enabler.values.size() > kValuesListed)
-                std::cout << " and " << enabler.values.size() - kValuesListed << " more of its "
-                          << enabler.valuesTried << " other values";
+                std::cout << " and " << enabler.values.size() - kValuesListed << " more of its " << enabler.valuesTried
+                          << " other values";
             std::cout << "\n";
         }
         std::cout << "  arguments:  ";

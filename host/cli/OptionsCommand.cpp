@@ -111,9 +111,11 @@ private:
             for (const OptionPages::Page& page : pages.Pages())
                 if (page.category == category)
                     tool["pages"].push_back(
-                        {{"name", page.name}, {"title", page.dialog ? nlohmann::json(page.dialog->title) : nlohmann::json()}});
+                        {{"name", page.name},
+                         {"title", page.dialog ? nlohmann::json(page.dialog->title) : nlohmann::json()}});
             tool["options"] = nlohmann::json::array();
-            for (const Row& row : rowsOf(*category)) tool["options"].push_back(json::Option(inspector.Inspect(row.descriptor)));
+            for (const Row& row : rowsOf(*category))
+                tool["options"].push_back(json::Option(inspector.Inspect(row.descriptor)));
             tools.push_back(tool);
         }
         PrintJson({{"tools", tools}});

@@ -51,8 +51,7 @@ public:
     }
 
 private:
-    void apply(HostSession& session, const Assignments& assignments, Configuration& configuration,
-               bool nameIt) const {
+    void apply(HostSession& session, const Assignments& assignments, Configuration& configuration, bool nameIt) const {
         std::string where = nameIt ? "configuration '" + configuration.Name() + "': " : "";
         try {
             assignments.ApplyTo(session, configuration);

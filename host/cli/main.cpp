@@ -69,8 +69,7 @@ bool writeOut(const std::string& text) {
         ssize_t count = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            std::cerr << "vekhost: cannot write to standard output: " << std::strerror(count < 0 ? errno : EIO)
-                      << "\n";
+            std::cerr << "vekhost: cannot write to standard output: " << std::strerror(count < 0 ? errno : EIO) << "\n";
             return false;
         }
         written += static_cast<size_t>(count);
@@ -88,8 +87,9 @@ int main(int argc, char** argv) {
     app.add_option("--plugin", global.plugin,
                    "the target plug-in library (default: $VEKHOST_PLUGIN, else the one installed with vekhost)");
     app.add_option("--toolkit-dir", global.toolkitDir, "the value of $TOOLKIT_DIR$ (default: $TOOLKIT_DIR)");
-    CLI::Option* baseDir = app.add_option(
-        "--base-dir", global.baseDir, "the project directory as the tools see it, as given (default: Z: and the project's directory)");
+    CLI::Option* baseDir =
+        app.add_option("--base-dir", global.baseDir,
+                       "the project directory as the tools see it, as given (default: Z: and the project's directory)");
     bool version = false;
     app.add_flag("--version", version, "print the versions of vekhost and of the plug-in");
     std::vector<std::unique_ptr<Command>> commands = MakeCommands(app);

@@ -45,7 +45,7 @@ void ChangeReport::Finish(const std::vector<std::string>& given) {
             // An option the user could change, and still can, that an update
             // changed has moved under the user; one that now follows others
             // (greyed out) only followed them.
-            Cause cause = givenNames.Find(is.name).index     ? Cause::Set
+            Cause cause = givenNames.Find(is.name).index  ? Cause::Set
                           : editable(was) && editable(is) ? Cause::Moved
                                                           : Cause::Followed;
             changes_.push_back({is.name, was.value, is.value, cause});

@@ -98,7 +98,8 @@ std::vector<std::string> texts(const ArgumentList& list) {
 std::vector<bool> addedPositions(const std::vector<std::string>& before, const std::vector<std::string>& after) {
     std::vector<bool> added(after.size(), true);
     size_t extra = after.size() - std::min(after.size(), before.size());
-    if (std::equal(before.begin(), before.end(), after.begin(), after.begin() + static_cast<ptrdiff_t>(before.size()))) {
+    if (std::equal(before.begin(), before.end(), after.begin(),
+                   after.begin() + static_cast<ptrdiff_t>(before.size()))) {
         std::fill(added.begin(), added.begin() + static_cast<ptrdiff_t>(before.size()), false);
     } else if (std::equal(before.begin(), before.end(), after.begin() + static_cast<ptrdiff_t>(extra), after.end())) {
         std::fill(added.begin() + static_cast<ptrdiff_t>(extra), added.end(), false);
@@ -110,40 +111,45 @@ std::vector<bool> addedPositions(const std::vector<std::string>& before, const s
 
 }  // namespace
 
-std::vector<Configuration::Argument> Configuration::AttributedArguments(const HostCategory& category) {
+std::vector<std::string> Configuration::generate(
+    const HostCategory& category, const std::function<void(const std::string&, const ArgumentList&)>& afterEach) {
     Activation activation(*this);
     ArgumentList list;
-    std::vector<Argument> arguments;
     for (const HostCategory::Entry& entry : category.Entries()) {
         if (entry.retired) continue;
         COHOption* option = findOption(entry.descriptor);
         if (!option) continue;
-        std::string name = entry.descriptor->GetName().str();
-        std::vector<std::string> before = texts(list);
+        int before = list.GetCount();
         try {
             option->GenerateArguments(list, *this);
         } catch (const std::exception& error) {
             // The plug-in's own words ("path is at root level") need the
             // option and the configuration to mean anything to a user.
-            throw HostError("configuration '" + Name() + "': option '" + name +
+            throw HostError("configuration '" + Name() + "': option '" + entry.descriptor->GetName().str() +
                             "' cannot give its arguments: " + error.what());
         }
-        if (list.GetCount() == static_cast<int>(before.size())) continue;
-        std::vector<std::string> after = texts(list);
+        if (afterEach && list.GetCount() != before) afterEach(entry.descriptor->GetName().str(), list);
+    }
+    return texts(list);
+}
+
+std::vector<Configuration::Argument> Configuration::AttributedArguments(const HostCategory& category) {
+    std::vector<Argument> arguments;
+    generate(category, [&](const std::string& name, const ArgumentList& list) {
+        std::vector<std::string> before, after = texts(list);
+        for (const Argument& argument : arguments) before.push_back(argument.text);
         std::vector<bool> added = addedPositions(before, after);
         std::vector<Argument> next;
         size_t old = 0;
         for (size_t i = 0; i < after.size(); ++i)
             next.push_back(added[i] || old >= arguments.size() ? Argument{after[i], name} : arguments[old++]);
         arguments = std::move(next);
-    }
+    });
     return arguments;
 }
 
 std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
-    std::vector<std::string> arguments;
-    for (Argument& argument : AttributedArguments(category)) arguments.push_back(std::move(argument.text));
-    return arguments;
+    return generate(category, nullptr);
 }
 
 std::string Configuration::valueText(const COHOptionDescriptor* descriptor) const {

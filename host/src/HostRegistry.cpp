@@ -136,7 +136,8 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
 COHOptionDescriptor* HostRegistry::RequireDescriptor(const std::string& name) const {
     if (COHOptionDescriptor* descriptor = FindDescriptor(name)) return descriptor;
     std::string hint = DidYouMean(NameMatcher(OptionNames()).Suggest(name));
-    throw UnknownNameError(UnknownNameError::Of::Option, "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
+    throw UnknownNameError(UnknownNameError::Of::Option,
+                           "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
 }
 
 std::vector<std::string> HostRegistry::OptionNames() const {

@@ -25,7 +25,7 @@ std::vector<std::pair<size_t, size_t>> CommonLines(const std::vector<std::string
 namespace {
 
 struct Line {
-    char mark;  // ' ', '-' or '+'
+    char mark;    // ' ', '-' or '+'
     size_t a, b;  // positions in a and b reached before this line
     const std::string* text;
 };

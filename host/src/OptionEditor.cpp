@@ -77,7 +77,8 @@ int findLabel(const std::vector<std::string>& labels, const std::string& value) 
     int found = uniqueMatch(labels, [&](const std::string& label) { return ToLower(label) == ToLower(wanted); });
     if (found >= 0 || wanted.find(',') != std::string::npos) return found;
     auto hasComma = [](const std::string& label) { return label.find(',') != std::string::npos; };
-    found = uniqueMatch(labels, [&](const std::string& label) { return hasComma(label) && leadingPart(label) == wanted; });
+    found =
+        uniqueMatch(labels, [&](const std::string& label) { return hasComma(label) && leadingPart(label) == wanted; });
     if (found >= 0) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
         return hasComma(label) && ToLower(leadingPart(label)) == ToLower(wanted);
@@ -149,7 +150,8 @@ int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, b
     std::string label = value;
     if (int number = choiceNumber(value); number >= 0) {
         index = byNumber(number);
-    } else if (size_t hash = value.rfind(" #"); hash != std::string::npos && choiceNumber(value.substr(hash + 1)) >= 0) {
+    } else if (size_t hash = value.rfind(" #");
+               hash != std::string::npos && choiceNumber(value.substr(hash + 1)) >= 0) {
         // "label #N" as `get` shows it: the number decides, the label must agree.
         label = OneLineText::Decode(value.substr(0, hash));
         index = byNumber(choiceNumber(value.substr(hash + 1)));
@@ -162,8 +164,8 @@ int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, b
     if (index >= 0 && (!offeredOnly || facts.choices[static_cast<size_t>(index)].available)) return index;
 
     bool list = facts.placement.kind == EditKind::List;
-    std::string message = "option '" + facts.name + (list ? "' offers no choice \"" : "' has no choice \"") +
-                          oneLine(value) + "\"";
+    std::string message =
+        "option '" + facts.name + (list ? "' offers no choice \"" : "' has no choice \"") + oneLine(value) + "\"";
     const std::vector<std::string>& shown = list ? offered : labels;
     if (shown.size() <= kChoicesSpelledOut) {
         message += list ? "; the choices it offers are " + listOf(shown) : "; the choices are " + listOf(shown);
@@ -202,8 +204,7 @@ bool OptionEditor::Set(const std::string& name, const std::string& value) {
     }
 
     if (facts.retired)
-        throw HostError("option '" + shownName +
-                        "' is retired: it is only read from older projects and cannot be set");
+        throw HostError("option '" + shownName + "' is retired: it is only read from older projects and cannot be set");
     switch (facts.placement.kind) {
         case EditKind::Hidden:
             throw HostError("option '" + shownName +
@@ -282,9 +283,9 @@ void OptionEditor::apply(const OptionFacts& facts, const std::string& value) {
                 bool wanted = value[static_cast<size_t>(i)] == '1';
                 if (control->GetLineCheck(i) == wanted) continue;
                 if (!control->IsLineEnabled(i))
-                    throw DisabledOptionError(facts.descriptor, name,
-                                              "its line \"" + control->GetLBText(i) + "\" on page " +
-                                                  placement.pageName);
+                    throw DisabledOptionError(
+                        facts.descriptor, name,
+                        "its line \"" + control->GetLBText(i) + "\" on page " + placement.pageName);
                 control->SetLineCheck(i, wanted);
             }
             holder->OnControlCommand(control->GetDlgCtrlID(), page, configuration_);

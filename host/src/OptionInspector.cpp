@@ -130,8 +130,8 @@ void OptionInspector::readPage(OptionFacts& facts) const {
                 const DialogItem* button = shown.Page().GetDlgItem(id);
                 if (!button || button->Kind() != ControlKind::RadioButton) continue;
                 if (button->GetCheck()) facts.selected = static_cast<int>(facts.choices.size());
-                facts.choices.push_back({StripMnemonic(button->GetWindowText()),
-                                         static_cast<int>(facts.choices.size()), button->IsWindowEnabled()});
+                facts.choices.push_back({StripMnemonic(button->GetWindowText()), static_cast<int>(facts.choices.size()),
+                                         button->IsWindowEnabled()});
             }
             break;
         case EditKind::List: {
@@ -149,8 +149,8 @@ void OptionInspector::readPage(OptionFacts& facts) const {
         }
         case EditKind::CheckList:
             for (int line = 0; control && line < control->GetCount(); ++line)
-                facts.lines.push_back({control->GetLBText(line), control->GetLineCheck(line),
-                                       control->IsLineEnabled(line)});
+                facts.lines.push_back(
+                    {control->GetLBText(line), control->GetLineCheck(line), control->IsLineEnabled(line)});
             facts.text.clear();
             for (const CheckListLine& line : facts.lines) facts.text += line.checked ? '1' : '0';
             break;

@@ -101,13 +101,15 @@ PageView ViewPage(HostSession& session, Configuration& configuration, const std:
                         control.lines.push_back(
                             {choice.label, choice.number == list->second.selected, choice.available});
                 } else {
-                    for (int i = 0; i < item.GetCount(); ++i) control.lines.push_back({item.GetLBText(i), i == selected});
+                    for (int i = 0; i < item.GetCount(); ++i)
+                        control.lines.push_back({item.GetLBText(i), i == selected});
                 }
                 break;
             }
             case ControlKind::ListBox:
                 for (int i = 0; i < item.GetCount(); ++i)
-                    control.lines.push_back({item.GetLBText(i), false, true, item.GetLineCheck(i), item.IsLineEnabled(i)});
+                    control.lines.push_back(
+                        {item.GetLBText(i), false, true, item.GetLineCheck(i), item.IsLineEnabled(i)});
                 break;
             case ControlKind::Edit:
             case ControlKind::ReadOnlyEdit:

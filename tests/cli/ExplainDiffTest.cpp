@@ -81,18 +81,22 @@ TEST_F(ExplainDiffTest, DiffOfDebugAndReleaseShowsOptionsThenEachToolsLine) {
     create();
     std::string text = out({"diff", "P", "--base-dir", "C:\\p"});
     const std::string a = project + " Debug", b = project + " Release";
-    EXPECT_EQ(text,
-              "options (" + a + " -> " + b + "):\n"
-              "  CDebug: 1 -> 0\n"
-              "--- " + a + " / ZASAVR\n"
-              "+++ " + b + " / ZASAVR\n"
-              "@@ -2,6 +2,5 @@\n"
-              " -OC:\\p\\Obj\\\n"
-              " -s+\n"
-              " -w+\n"
-              "--r\n"
-              " -I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\n"
-              " -M<>\n");
+    EXPECT_EQ(text, "options (" + a + " -> " + b +
+                        "):\n"
+                        "  CDebug: 1 -> 0\n"
+                        "--- " +
+                        a +
+                        " / ZASAVR\n"
+                        "+++ " +
+                        b +
+                        " / ZASAVR\n"
+                        "@@ -2,6 +2,5 @@\n"
+                        " -OC:\\p\\Obj\\\n"
+                        " -s+\n"
+                        " -w+\n"
+                        "--r\n"
+                        " -I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\n"
+                        " -M<>\n");
     // Reversed with -c twice, and in any case.
     std::string reversed = out({"diff", "P", "-c", "release", "-c", "DEBUG", "--base-dir", "C:\\p"});
     EXPECT_NE(reversed.find("  CDebug: 0 -> 1\n"), std::string::npos) << reversed;
@@ -106,17 +110,21 @@ TEST_F(ExplainDiffTest, DiffOfTwoProjectsComparesOneConfiguration) {
     EXPECT_EQ(out({"diff", "P", other}), "") << "two new projects are the same but for their directory";
     ASSERT_EQ(RunVekhost({"set", other, "-c", "Release", "MacroChars=[ ]"}).status, 0);
     std::string text = out({"diff", "P", other, "-c", "Release", "--base-dir", "C:\\p"});
-    EXPECT_EQ(text,
-              "options (" + project + " Release -> " + other + " Release):\n"
-              "  MacroChars: < > #0 -> [ ] #2\n"
-              "--- " + project + " Release / ZASAVR\n"
-              "+++ " + other + " Release / ZASAVR\n"
-              "@@ -3,4 +3,4 @@\n"
-              " -s+\n"
-              " -w+\n"
-              " -I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\n"
-              "--M<>\n"
-              "+-M[]\n");
+    EXPECT_EQ(text, "options (" + project + " Release -> " + other +
+                        " Release):\n"
+                        "  MacroChars: < > #0 -> [ ] #2\n"
+                        "--- " +
+                        project +
+                        " Release / ZASAVR\n"
+                        "+++ " +
+                        other +
+                        " Release / ZASAVR\n"
+                        "@@ -3,4 +3,4 @@\n"
+                        " -s+\n"
+                        " -w+\n"
+                        " -I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\n"
+                        "--M<>\n"
+                        "+-M[]\n");
 }
 
 }  // namespace

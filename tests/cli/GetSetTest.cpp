@@ -35,9 +35,9 @@ TEST_F(GetSetTest, EverythingGetPrintsSetTakesBackLeavingTheFileByteIdentical) {
     create();
     // A project a user worked on: a part, a choice left unavailable by the
     // processor, multi-line texts, paths with backslashes, a quoted text.
-    set({"Variant Processor=--cpu=m128, AT90mega128", "AMaxErrOn=1", "AMaxErrNum=7",
-         "ADefines=DEBUG\nVERSION=\"2\"", "AIncludes=C:\\new\\table\\\n$PROJ_DIR$\\inc",
-         "AExtraOptionsCheck=1", "AExtraOptions=\"C:\\Program Files\\x\"", "AWarnWhat=#1", "AWarnOne=12"});
+    set({"Variant Processor=--cpu=m128, AT90mega128", "AMaxErrOn=1", "AMaxErrNum=7", "ADefines=DEBUG\nVERSION=\"2\"",
+         "AIncludes=C:\\new\\table\\\n$PROJ_DIR$\\inc", "AExtraOptionsCheck=1",
+         "AExtraOptions=\"C:\\Program Files\\x\"", "AWarnWhat=#1", "AWarnOne=12"});
     for (const char* configuration : {"Debug", "Release"}) {
         std::string before = read(project);
         VekhostRun get = run({"get", "-c", configuration});

@@ -66,7 +66,8 @@ TEST_F(JsonTest, GetHasEveryFactOfEachOption) {
     EXPECT_EQ(processor.at("state"), "22");
     EXPECT_EQ(processor.at("selected"), 22);
     EXPECT_EQ(processor.at("choices").size(), 35u);
-    EXPECT_EQ(processor.at("choices")[22], (json{{"label", "--cpu=m128, AT90mega128"}, {"number", 22}, {"available", true}}));
+    EXPECT_EQ(processor.at("choices")[22],
+              (json{{"label", "--cpu=m128, AT90mega128"}, {"number", 22}, {"available", true}}));
 
     const json& memory = named(debug.at("options"), "name", "Variant Memory");
     EXPECT_EQ(named(memory.at("choices"), "label", "Tiny").at("available"), true);

@@ -93,8 +93,7 @@ TEST_F(RecoveryTest, VersionNamesTheHostAndThePlugin) {
     EXPECT_NE(run.out.find("libvekavr.so: version 1.00, interface 7\n"), std::string::npos) << run.out;
     VekhostRun missing = RunVekhost({"--plugin", "/no/such.so", "--version"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("(give its path with --plugin or in VEKHOST_PLUGIN)"), std::string::npos)
-        << missing.err;
+    EXPECT_NE(missing.err.find("(give its path with --plugin or in VEKHOST_PLUGIN)"), std::string::npos) << missing.err;
 }
 
 TEST_F(RecoveryTest, PageWithoutANameListsEveryPageAndPagesEndWithTheirLegend) {

@@ -156,9 +156,15 @@ TEST_F(VekhostTest, UsageErrorsAndHelp) {
     for (const char* command : {"new", "args", "set", "get", "page", "options", "devices", "info"})
         EXPECT_EQ(RunVekhost({command, "--help"}).status, 0) << command;
     // Usage errors exit 2, whether CLI11 or the command finds them.
-    for (std::vector<std::string> usage : std::vector<std::vector<std::string>>{
-             {"args"}, {"args", "p.vkp"}, {"args", "p.vkp", "compiler", "--all"}, {"set", "p.vkp", "novalue"},
-             {"set", "p.vkp"}, {"explain", "p.vkp"}, {"diff", "p.vkp", "-c", "Debug"}, {}, {"bogus"}}) {
+    for (std::vector<std::string> usage : std::vector<std::vector<std::string>>{{"args"},
+                                                                                {"args", "p.vkp"},
+                                                                                {"args", "p.vkp", "compiler", "--all"},
+                                                                                {"set", "p.vkp", "novalue"},
+                                                                                {"set", "p.vkp"},
+                                                                                {"explain", "p.vkp"},
+                                                                                {"diff", "p.vkp", "-c", "Debug"},
+                                                                                {},
+                                                                                {"bogus"}}) {
         VekhostRun run = RunVekhost(usage);
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;

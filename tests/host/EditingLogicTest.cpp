@@ -52,8 +52,7 @@ TEST_F(EditingLogicTest, AssignmentsApplyInAnOrderThatWorks) {
     Assignments({{"Color", "1"}, {"Verbose", "1"}}).ApplyTo(*session, release());
     EXPECT_EQ(facts(release(), "Color").value, "1");
     // Nothing makes Level offer a choice it does not have.
-    EXPECT_THROW(Assignments({{"Level", "Nonsense"}, {"Verbose", "0"}}).ApplyTo(*session, release()),
-                 UnknownNameError);
+    EXPECT_THROW(Assignments({{"Level", "Nonsense"}, {"Verbose", "0"}}).ApplyTo(*session, release()), UnknownNameError);
     EXPECT_THROW(Assignments::Parse("novalue"), HostError);
     EXPECT_EQ(Assignments::Parse("A=b=c"), (Assignments::Assignment{"A", "b=c"}));
 }
@@ -93,9 +92,13 @@ TEST_F(EditingLogicTest, ArgumentsKnowTheirOptions) {
     std::vector<Configuration::Argument> arguments = debug().AttributedArguments(fakecc);
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const auto& argument : arguments) pairs.emplace_back(argument.text, argument.option);
-    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::string>>{
-                         {"-v", "Verbose"}, {"-Os", "Speed"}, {"-nx", "Name"}, {"-DA", "Defines"}, {"-DB", "Defines"},
-                         {"-h", "Hidden"}, {"--new", "Successor"}}));
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::string>>{{"-v", "Verbose"},
+                                                                       {"-Os", "Speed"},
+                                                                       {"-nx", "Name"},
+                                                                       {"-DA", "Defines"},
+                                                                       {"-DB", "Defines"},
+                                                                       {"-h", "Hidden"},
+                                                                       {"--new", "Successor"}}));
     EXPECT_EQ(debug().Arguments(fakecc).size(), arguments.size());
 }
 

@@ -29,7 +29,8 @@ TEST(NameMatcher, SuggestsTheClosestNamesOrNone) {
         {{"Name", "Level"}, "Nope", {}},                 // too far for a short name
         {{"general", "compiler"}, "cobol", {}},
         // A word of a longer name: the processor switch inside its label.
-        {{"--cpu=m16,  AT90mega16", "--cpu=m128, AT90mega128", "-v3, Max 64 Kbyte data"}, "m128",
+        {{"--cpu=m16,  AT90mega16", "--cpu=m128, AT90mega128", "-v3, Max 64 Kbyte data"},
+         "m128",
          {"--cpu=m128, AT90mega128"}},
         // Several as close: in their order, at most three.
         {{"a1", "a2", "a3", "a4"}, "a", {"a1", "a2", "a3"}},

@@ -10,7 +10,7 @@ TEST(OneLineText, PlainTextsStayAsTheyAreAndEveryTextReadsBack) {
         std::string shown;
     } cases[] = {
         {"", ""},
-        {"C:\\new\\table\\", "C:\\new\\table\\"},        // backslashes are no escapes
+        {"C:\\new\\table\\", "C:\\new\\table\\"},                  // backslashes are no escapes
         {"\"C:\\Program Files\\x\"", "\"C:\\Program Files\\x\""},  // not a valid literal: as typed
         {"A\nB", "\"A\\nB\""},
         {"A\r\nB\t", "\"A\\r\\nB\\t\""},

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "host/ArgumentVariables.h"
+#include "sdk/ArgumentList.h"
 #include "sdk/OptionContext.h"
 
 class HostRegistry;
@@ -109,6 +111,12 @@ public:
 
 private:
     void add(COHOptionDescriptor* descriptor);
+    // Asks every non-retired option of the category for its arguments into
+    // one list, calling afterEach (when given) with the list after each
+    // option that changed it; the arguments in the end.
+    std::vector<std::string> generate(
+        const HostCategory& category,
+        const std::function<void(const std::string& option, const ArgumentList& list)>& afterEach);
     std::string valueText(const COHOptionDescriptor* descriptor) const;
 
     const HostRegistry& registry_;

@@ -34,7 +34,8 @@ class DisabledOptionError : public HostError {
 public:
     // control: what is greyed out ("its check box on page TARGET").
     DisabledOptionError(const COHOptionDescriptor* descriptor, const std::string& name, const std::string& control)
-        : HostError("option '" + name + "' is disabled: " + control + " is greyed out by the settings of other options"),
+        : HostError("option '" + name + "' is disabled: " + control +
+                    " is greyed out by the settings of other options"),
           descriptor_(descriptor),
           name_(name),
           control_(control) {}

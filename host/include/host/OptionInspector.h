@@ -42,9 +42,9 @@ struct OptionFacts {
     int selected = -1;  // the chosen choice's number, or -1
     std::vector<CheckListLine> lines;
     std::optional<std::pair<long long, long long>> range;  // a numeric field's bounds
-    std::string text;   // the value as a user reads it (multi-line texts with LF)
-    std::string value;  // the value as `set` takes it back, on one line
-    std::string state;  // what the project file stores, its lines joined with LF
+    std::string text;                                      // the value as a user reads it (multi-line texts with LF)
+    std::string value;                                     // the value as `set` takes it back, on one line
+    std::string state;                                     // what the project file stores, its lines joined with LF
 
     bool IsChoice() const { return placement.kind == EditKind::Radio || placement.kind == EditKind::List; }
 };

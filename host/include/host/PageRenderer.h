@@ -12,10 +12,10 @@ class HostSession;
 // configuration: its controls in template order with their state.
 struct PageLine {
     std::string text;
-    bool selected = false;   // combo boxes: the chosen item
-    bool available = true;   // combo boxes: offered now
-    bool checked = false;    // check lists
-    bool enabled = true;     // check lists
+    bool selected = false;  // combo boxes: the chosen item
+    bool available = true;  // combo boxes: offered now
+    bool checked = false;   // check lists
+    bool enabled = true;    // check lists
 };
 
 struct PageControl {
@@ -24,14 +24,14 @@ struct PageControl {
     std::string text;    // without mnemonic marks; an edit's text; a combo box's shown item
     std::string option;  // the option whose value the control holds, if any
     bool enabled = true;
-    bool checked = false;          // check boxes and radio buttons
-    std::vector<PageLine> lines;   // combo items (when asked for), check-list lines, multi-line rows
+    bool checked = false;         // check boxes and radio buttons
+    std::vector<PageLine> lines;  // combo items (when asked for), check-list lines, multi-line rows
 };
 
 struct PageView {
-    std::string name;           // the template's name
+    std::string name;  // the template's name
     std::string title;
-    std::string owner;          // "general options", "ZASAVR assembler"
+    std::string owner;  // "general options", "ZASAVR assembler"
     std::string configuration;
     std::vector<PageControl> controls;
 };
