@@ -52,6 +52,10 @@ TEST_F(RecoveryTest, MistypedNamesGetTheClosestOnesAndWhereTheyAreListed) {
         EXPECT_EQ(line.rfind("vekhost: " + message, 0), 0u) << line;
     }
     EXPECT_NE(refusal({"page", "P", "ASM-LSIT"}).find("; did you mean 'ASM-LIST'?"), std::string::npos);
+    // A long list of choices is not spelled out: its size and where to see it.
+    EXPECT_EQ(refusal({"set", "P", "Variant Processor=zzz"}),
+              "vekhost: option 'Variant Processor' offers no choice \"zzz\"; it has 35 choices (vekhost page P TARGET "
+              "--items lists every choice)\n");
 }
 
 TEST_F(RecoveryTest, NamesMatchInAnyCaseWhenThatIsUnambiguous) {
