@@ -16,8 +16,8 @@ class DiffCommand : public Command {
 public:
     explicit DiffCommand(CLI::App& parent)
         : Command(parent, "diff",
-                  "two configurations of a project (default Debug and Release), or one configuration of two "
-                  "projects: the options that differ, then each tool's command line as a unified diff") {
+                  "the options and command lines that differ between two configurations (default Debug and "
+                  "Release) or two projects")) {
         app_->add_option("A", fileA_, "the project file")->required();
         app_->add_option("B", fileB_, "a second project file");
         app_->add_option("-c,--config", names_,

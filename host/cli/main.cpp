@@ -30,32 +30,49 @@ int printVersion(CommandContext& context) {
 
 // A parse error as one line, with the closest names when a subcommand or an
 // option was mistyped and a pointer to the help that lists them.
+std::vector<std::string> spellingsOf(const CLI::Option& option) {
+    std::vector<std::string> spellings;
+    for (const std::string& name : option.get_lnames()) spellings.push_back("--" + name);
+    for (const std::string& name : option.get_snames()) spellings.push_back("-" + name);
+    return spellings;
+}
+
 std::string describe(const CLI::ParseError& error, const CLI::App& app, int argc, char** argv) {
     const CLI::App* command = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
     std::string help = command ? "vekhost " + command->get_name() + " --help" : "vekhost --help";
-    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
-        // The first word that is neither a known command nor an option.
-        std::vector<std::string> names;
-        if (!command) {
-            for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
-                names.push_back(sub->get_name());
-        } else {
-            for (const CLI::Option* option : command->get_options()) {
-                for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
-                for (const std::string& name : option->get_snames()) names.push_back("-" + name);
-            }
+    if (!dynamic_cast<const CLI::ExtrasError*>(&error)) return std::string(error.what()) + " (see " + help + ")";
+    // The names the mistyped word may have meant: the commands, or the
+    // chosen command's options. The global options are known everywhere,
+    // and the word after one that takes a value is that value.
+    std::vector<std::string> names, globals, valued;
+    if (command) {
+        for (const CLI::Option* option : command->get_options())
+            for (const std::string& spelling : spellingsOf(*option)) names.push_back(spelling);
+    } else {
+        for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+            names.push_back(sub->get_name());
+    }
+    for (const CLI::Option* option : app.get_options())
+        for (const std::string& spelling : spellingsOf(*option)) {
+            globals.push_back(spelling);
+            if (option->get_type_size_min() > 0) valued.push_back(spelling);
         }
-        for (int i = 1; i < argc; ++i) {
-            std::string word = argv[i];
-            std::string bare = word.substr(0, word.find('='));
-            bool option = !word.empty() && word[0] == '-';
-            if (command ? !option : option) continue;
-            if (std::find(names.begin(), names.end(), bare) != names.end()) continue;
-            if (!command && word == "--version") continue;
-            std::string hint = DidYouMean(NameMatcher(names).Suggest(bare));
-            return std::string(command ? "unknown option '" : "unknown command '") + bare + "'" +
-                   (hint.empty() ? "" : "; " + hint) + " (" + help + " lists them)";
+    auto among = [](const std::vector<std::string>& list, const std::string& word) {
+        return std::find(list.begin(), list.end(), word) != list.end();
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        std::string bare = word.substr(0, word.find('='));
+        bool option = !word.empty() && word[0] == '-';
+        if (option && among(valued, word)) {
+            ++i;
+            continue;
         }
+        if (command ? !option : option) continue;
+        if (among(names, bare) || among(globals, bare)) continue;
+        std::string hint = DidYouMean(NameMatcher(names).Suggest(bare));
+        return std::string(command ? "unknown option '" : "unknown command '") + bare + "'" +
+               (hint.empty() ? "" : "; " + hint) + " (" + help + " lists them)";
     }
     return std::string(error.what()) + " (see " + help + ")";
 }
