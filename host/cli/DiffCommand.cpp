@@ -17,7 +17,7 @@ public:
     explicit DiffCommand(CLI::App& parent)
         : Command(parent, "diff",
                   "the options and command lines that differ between two configurations (default Debug and "
-                  "Release) or two projects")) {
+                  "Release) or two projects") {
         app_->add_option("A", fileA_, "the project file")->required();
         app_->add_option("B", fileB_, "a second project file");
         app_->add_option("-c,--config", names_,
