@@ -176,32 +176,31 @@ int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, b
     throw UnknownNameError(UnknownNameError::Of::Choice, message, facts.placement.pageName);
 }
 
+bool OptionEditor::holds(const OptionFacts& facts, const std::string& value) const {
+    if (value == facts.value) return true;
+    switch (facts.placement.kind) {
+        case EditKind::Check:
+            return checkState(value) >= 0 && OptionInspector::CheckValue(checkState(value) == 1) == facts.text;
+        case EditKind::Radio:
+        case EditKind::List:
+            if (facts.selected < 0) return false;
+            try {
+                return facts.choices[static_cast<size_t>(choiceOf(facts, value, false))].number == facts.selected;
+            } catch (const HostError&) {
+                return false;  // refused later, with the option's other refusals
+            }
+        case EditKind::Edit:
+        case EditKind::ReadOnly:
+            return OneLineText::Decode(value) == facts.text;
+        default:
+            return false;
+    }
+}
+
 bool OptionEditor::Set(const std::string& name, const std::string& value) {
     OptionFacts facts = inspector_.Inspect(session_.Registry().RequireDescriptor(name));
     const std::string& shownName = facts.name;
-    // What the option holds already is always taken.
-    if (value == facts.value) return false;
-    switch (facts.placement.kind) {
-        case EditKind::Check:
-            if (checkState(value) >= 0 && OptionInspector::CheckValue(checkState(value) == 1) == facts.text)
-                return false;
-            break;
-        case EditKind::Radio:
-        case EditKind::List:
-            if (facts.selected >= 0) try {
-                    if (facts.choices[static_cast<size_t>(choiceOf(facts, value, false))].number == facts.selected)
-                        return false;
-                } catch (const HostError&) {
-                    // refused below, with the option's other refusals
-                }
-            break;
-        case EditKind::Edit:
-        case EditKind::ReadOnly:
-            if (OneLineText::Decode(value) == facts.text) return false;
-            break;
-        default:
-            break;
-    }
+    if (holds(facts, value)) return false;
 
     if (facts.retired)
         throw HostError("option '" + shownName + "' is retired: it is only read from older projects and cannot be set");

@@ -36,6 +36,8 @@ public:
     bool Set(const std::string& optionName, const std::string& value);
 
 private:
+    // The option has that value already (in any form set takes).
+    bool holds(const OptionFacts& facts, const std::string& value) const;
     void apply(const OptionFacts& facts, const std::string& value);
     // The position among facts.choices of the choice the value names;
     // UnknownNameError when it names none (or, with offeredOnly, none that
