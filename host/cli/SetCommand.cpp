@@ -56,6 +56,8 @@ private:
         try {
             assignments.ApplyTo(session, configuration);
         } catch (const DisabledOptionError& error) {
+            // Only one choice or line may be greyed out while the option is on.
+            if (configuration.IsEnabled(error.Descriptor())) throw HostError(where + error.what());
             EnablingFinder finder(session, configuration);
             throw HostError(where + error.Because(EnablingFinder::Reason(finder.Find(error.Descriptor()))));
         } catch (const UnknownNameError& error) {

@@ -64,7 +64,10 @@ TEST_F(GeneralPagesTest, TheVIreLibraryMovesTheFormattersToMinimal) {
     ASSERT_EQ(set({"LCLibType=Oxu Sys&tems VIre C-Library."}).status, 0);
     EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=Minimal #3\n");
     EXPECT_EQ(get("LCScanfSize"), "LCScanfSize=Minimal #3\n");
-    expectRefused({"LCPrintfSize=&Reduced formating"}, "LCPrintfSize");
+    // The option is on; only that choice is greyed out.
+    expectRefused({"LCPrintfSize=&Reduced formating"},
+                  "option 'LCPrintfSize' is disabled: its choice \"Reduced formating\" on page LIBRARYCONFIG is "
+                  "greyed out by the settings of other options");
 }
 
 }  // namespace
