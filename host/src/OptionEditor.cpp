@@ -34,6 +34,21 @@ std::string StripMnemonic(const std::string& label) {
     return stripped;
 }
 
+std::string ShownLabel(const std::string& label) {
+    std::string stripped = StripMnemonic(label);
+    std::string shown;
+    for (size_t i = 0; i < stripped.size();) {
+        if (stripped[i] != '\n' && stripped[i] != '\r') {
+            shown += stripped[i++];
+            continue;
+        }
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        while (i < stripped.size() && (stripped[i] == '\n' || stripped[i] == '\r' || stripped[i] == ' ')) ++i;
+        shown += ' ';
+    }
+    return shown;
+}
+
 namespace {
 
 // "#N" as N, or -1 when the value is not of that form.
@@ -65,20 +80,26 @@ int uniqueMatch(const std::vector<std::string>& labels, Matches matches) {
 // marks), else without regard to case when only one matches, else the one
 // label whose part before the first comma is the value; -1 otherwise.
 int findLabel(const std::vector<std::string>& labels, const std::string& value) {
-    std::string wanted = StripMnemonic(value);
+    std::string wanted = ShownLabel(value);
+    if (wanted.empty()) return -1;  // a choice without a label is given by its number
     for (size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] == value || StripMnemonic(labels[i]) == wanted) return static_cast<int>(i);
+        if (labels[i] == value || ShownLabel(labels[i]) == wanted) return static_cast<int>(i);
     int found =
-        uniqueMatch(labels, [&](const std::string& label) { return ToLower(StripMnemonic(label)) == ToLower(wanted); });
+        uniqueMatch(labels, [&](const std::string& label) { return ToLower(ShownLabel(label)) == ToLower(wanted); });
     if (found >= 0 || wanted.find(',') != std::string::npos) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
-        return label.find(',') != std::string::npos && leadingPart(StripMnemonic(label)) == wanted;
+        return label.find(',') != std::string::npos && leadingPart(ShownLabel(label)) == wanted;
     });
 }
 
+// The choices as a user gives them: labels in quotes, a choice without a
+// label by its number.
 std::string listOf(const std::vector<std::string>& labels) {
     std::string text;
-    for (const std::string& label : labels) text += (text.empty() ? "\"" : ", \"") + StripMnemonic(label) + "\"";
+    for (size_t i = 0; i < labels.size(); ++i) {
+        std::string shown = ShownLabel(labels[i]);
+        text += (text.empty() ? "" : ", ") + (shown.empty() ? "#" + std::to_string(i) : "\"" + shown + "\"");
+    }
     return text.empty() ? "(none)" : text;
 }
 
@@ -170,7 +191,8 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
                 throw HostError("option '" + name + "' has no choice \"" + oneLine(value) + "\"; the choices are " +
                                 listOf(labels));
             DialogItem* button = buttons[static_cast<size_t>(index)];
-            requireEnabled(button, "its choice \"" + StripMnemonic(labels[static_cast<size_t>(index)]) + "\"");
+            std::string shown = ShownLabel(labels[static_cast<size_t>(index)]);
+            requireEnabled(button, "its choice " + (shown.empty() ? "#" + std::to_string(index) : "\"" + shown + "\""));
             for (DialogItem* other : buttons) other->SetCheck(other == button ? 1 : 0);
             holder->OnControlCommand(button->GetDlgCtrlID(), page, configuration_);
             break;

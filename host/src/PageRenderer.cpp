@@ -91,6 +91,7 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
     std::vector<std::pair<int, std::string>> valueControls;  // control id, option name
     std::map<int, std::vector<std::string>> choicesOfCombo;  // with --items: every choice of a list
     std::map<int, int> selectionOfCombo;
+    std::map<int, int> choiceOfButton;  // radio button id, its choice number
     for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
         if (page.category->IsRetired(descriptor)) continue;
         OptionPlacement placement = pages.Place(*page.category, descriptor);
@@ -105,10 +106,14 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
                 allChoices(*descriptor, configuration, *page.dialog, placement.valueControl);
             selectionOfCombo[placement.valueControl] = selectedPosition(*option);
         }
-        if (placement.kind == EditKind::Radio)
+        if (placement.kind == EditKind::Radio) {
+            int choice = 0;
             for (int id : placement.controls)
-                if (const DialogItem* item = window.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton)
+                if (const DialogItem* item = window.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton) {
                     valueControls.emplace_back(id, descriptor->GetName().str());
+                    choiceOfButton[id] = choice++;
+                }
+        }
         holders.push_back(std::move(holder));
     }
     for (auto& holder : holders) holder->UpdateControls(window, configuration);
@@ -122,7 +127,7 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
         << ")\n";
     for (const auto& itemPointer : window.Items()) {
         const DialogItem& item = *itemPointer;
-        std::string text = StripMnemonic(item.GetWindowText());
+        std::string text = ShownLabel(item.GetWindowText());
         std::string line;
         std::vector<std::string> below;
         switch (item.Kind()) {
@@ -130,12 +135,17 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
                 line = "-- " + text + " --";
                 break;
             case ControlKind::Label:
+                if (text.empty()) continue;  // a blank placeholder shows nothing
                 line = text;
                 break;
             case ControlKind::CheckBox:
                 line = std::string(item.GetCheck() ? "[x] " : "[ ] ") + text;
                 break;
             case ControlKind::RadioButton:
+                // A button without a label (it stands beside the field it
+                // picks) is shown by its choice number, as `set` takes it.
+                if (text.empty() && choiceOfButton.count(item.GetDlgCtrlID()))
+                    text = "#" + std::to_string(choiceOfButton[item.GetDlgCtrlID()]);
                 line = std::string(item.GetCheck() ? "(o) " : "( ) ") + text;
                 break;
             case ControlKind::ComboBox: {

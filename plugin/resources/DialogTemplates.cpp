@@ -7,6 +7,12 @@
 #include "resources/controls/AsmOutputControls.h"
 #include "resources/controls/AsmPreprocControls.h"
 #include "resources/controls/ExtraOptionsControls.h"
+#include "resources/controls/KorvidCommunicationControls.h"
+#include "resources/controls/KorvidIce200Controls.h"
+#include "resources/controls/KorvidJtagDebugControls.h"
+#include "resources/controls/KorvidJtagIceControls.h"
+#include "resources/controls/KorvidRomMonitorControls.h"
+#include "resources/controls/KorvidSetupControls.h"
 
 namespace {
 
@@ -399,93 +405,96 @@ constexpr ControlRow kKluneProcessing[] = {
 // ---- Debugger -----------------------------------------------------------
 
 constexpr ControlRow kKorvidSetup[] = {
-    {1107, GroupBox, "Dri&ver"},
-    {1041, ComboBox, ""},
-    {1666, CheckBox, "&Run to"},
-    {1667, Edit, ""},
-    {1089, GroupBox, "S&etup file"},
-    {1090, CheckBox, "U&se setup file"},
-    {1091, Edit, ""},
-    {1092, Button, "..."},
-    {1093, GroupBox, "Devi&ce description file"},
-    {1095, CheckBox, "Use device description &file"},
-    {1097, Edit, ""},
-    {1099, Button, "..."},
+    {korvidsetup::kDriverGroup, GroupBox, "Dri&ver"},
+    {korvidsetup::kDriver, ComboBox, ""},
+    {korvidsetup::kRunToEnable, CheckBox, "&Run to"},
+    {korvidsetup::kRunToName, Edit, ""},
+    {korvidsetup::kMacOverrideGroup, GroupBox, "S&etup file"},
+    {korvidsetup::kMacOverride, CheckBox, "U&se setup file"},
+    {korvidsetup::kMacFile, Edit, ""},
+    {korvidsetup::kMacFileBrowse, Button, "..."},
+    {korvidsetup::kDDFileOverrideGroup, GroupBox, "Devi&ce description file"},
+    {korvidsetup::kDDFileOverride, CheckBox, "Use device description &file"},
+    {korvidsetup::kDDFile, Edit, ""},
+    {korvidsetup::kDDFileBrowse, Button, "..."},
 };
 
 constexpr ControlRow kKorvidCommunication[] = {
-    {1108, Label, "&Port"},
-    {1114, ComboBox, ""},
-    {1109, Label, "&Baud"},
-    {1115, ComboBox, ""},
-    {1110, Label, "P&arity"},
-    {1024, ComboBox, ""},
-    {1111, Label, "&Data bits"},
-    {1102, ComboBox, ""},
-    {1112, Label, "&Stop bits"},
-    {1019, ComboBox, ""},
-    {1113, Label, "&Handshaking"},
-    {1017, ComboBox, ""},
-    {1127, CheckBox, "&Log communication"},
-    {1007, Edit, ""},
-    {1129, Button, "..."},
+    {korvidcomm::kPortLabel, Label, "&Port"},
+    {korvidcomm::kPort, ComboBox, ""},
+    {korvidcomm::kBaudLabel, Label, "&Baud"},
+    {korvidcomm::kBaud, ComboBox, ""},
+    {korvidcomm::kParityLabel, Label, "P&arity"},
+    {korvidcomm::kParity, ComboBox, ""},
+    {korvidcomm::kDataBitsLabel, Label, "&Data bits"},
+    {korvidcomm::kDataBits, ComboBox, ""},
+    {korvidcomm::kStopBitsLabel, Label, "&Stop bits"},
+    {korvidcomm::kStopBits, ComboBox, ""},
+    {korvidcomm::kHandshakeLabel, Label, "&Handshaking"},
+    {korvidcomm::kHandshake, ComboBox, ""},
+    {korvidcomm::kDoLogfile, CheckBox, "&Log communication"},
+    {korvidcomm::kLogFile, Edit, ""},
+    {korvidcomm::kLogFileBrowse, Button, "..."},
 };
 
 constexpr ControlRow kKorvidRomMonitor[] = {
-    {1137, GroupBox, "&Code"},          {1138, CheckBox, "&Suppress Download"},
-    {1139, CheckBox, "&Fast Download"}, {1001, GroupBox, "&Target Consistency Check"},
-    {1130, RadioButton, "&None"},       {1131, RadioButton, "&Verify Boundaries"},
-    {1132, RadioButton, "V&erify All"},
+    {korvidrom::kTargetCCheckCodeGroup, GroupBox, "&Code"},
+    {korvidrom::kSuppressLoad, CheckBox, "&Suppress Download"},
+    {korvidrom::kFastDownload, CheckBox, "&Fast Download"},
+    {korvidrom::kTargetCCheckGroup, GroupBox, "&Target Consistency Check"},
+    {korvidrom::kTargetCCheckNone, RadioButton, "&None"},
+    {korvidrom::kTargetCCheckBoundaries, RadioButton, "&Verify Boundaries"},
+    {korvidrom::kTargetCCheckAll, RadioButton, "V&erify All"},
 };
 
 constexpr ControlRow kKorvidIce200[] = {
-    {1196, CheckBox, "&High speed \n\r(disables serial communication setup)"},
-    {1199, ComboBox, ""},
-    {1198, CheckBox, "&Restore EEPROM"},
-    {1197, CheckBox, "&Single step timers"},
-    {1205, GroupBox, "&Download control"},
-    {1128, CheckBox, "S&uppress Download"},
-    {1206, GroupBox, "&Target Consistency Check"},
-    {1207, RadioButton, "&None"},
-    {1208, RadioButton, "&Verify Boundaries"},
-    {1209, RadioButton, "V&erify All"},
+    {korvidice200::kHighSpeed, CheckBox, "&High speed \n\r(disables serial communication setup)"},
+    {korvidice200::kComPort, ComboBox, ""},
+    {korvidice200::kRestoreEEPROM, CheckBox, "&Restore EEPROM"},
+    {korvidice200::kSingleStepTimers, CheckBox, "&Single step timers"},
+    {korvidice200::kConsCheckDownloadGroup, GroupBox, "&Download control"},
+    {korvidice200::kSuppLoad, CheckBox, "S&uppress Download"},
+    {korvidice200::kConsCheckGroup, GroupBox, "&Target Consistency Check"},
+    {korvidice200::kConsCheckNone, RadioButton, "&None"},
+    {korvidice200::kConsCheckBoundaries, RadioButton, "&Verify Boundaries"},
+    {korvidice200::kConsCheckAll, RadioButton, "V&erify All"},
 };
 
 constexpr ControlRow kKorvidJtagIce[] = {
-    {1210, CheckBox, "&Default communication \n\r(disables serial communication setup)"},
-    {1211, ComboBox, ""},
-    {1212, GroupBox, "D&ownload control"},
-    {1213, CheckBox, "&Suppress Download"},
-    {1214, GroupBox, "&Target Consistency Check"},
-    {1215, RadioButton, "&None"},
-    {1216, RadioButton, "&Verify Boundaries"},
-    {1217, RadioButton, "V&erify All"},
-    {1219, GroupBox, "&JTAG Port"},
-    {1218, Label, ""},  // enabled and disabled with the clock choice
+    {korvidjtagice::kJtagIceDefaultCom, CheckBox, "&Default communication \n\r(disables serial communication setup)"},
+    {korvidjtagice::kJtagIceComPort, ComboBox, ""},
+    {korvidjtagice::kJtagIceConsCheckDownloadGroup, GroupBox, "D&ownload control"},
+    {korvidjtagice::kJtagIceSuppLoad, CheckBox, "&Suppress Download"},
+    {korvidjtagice::kJtagIceConsCheckGroup, GroupBox, "&Target Consistency Check"},
+    {korvidjtagice::kJtagIceConsCheckNone, RadioButton, "&None"},
+    {korvidjtagice::kJtagIceConsCheckBoundaries, RadioButton, "&Verify Boundaries"},
+    {korvidjtagice::kJtagIceConsCheckAll, RadioButton, "V&erify All"},
+    {korvidjtagice::kJtagIceJtagFreqRadioGroup, GroupBox, "&JTAG Port"},
+    {korvidjtagice::kJtagIceJtagFreqRadioLabel, Label, ""},  // enabled and disabled with the clock choice
     // The clock is chosen from the list (first button) or typed in Hz.
-    {1234, RadioButton, ""},
-    {1235, RadioButton, ""},
-    {1236, ComboBox, ""},
-    {1221, Label, "Fre&quency in Hz:"},
-    {1220, Edit, ""},
-    {1225, CheckBox, "Tar&get device is part of a\nJTAG daisy chain"},
+    {korvidjtagice::kJtagIceJtagFreqRadioList, RadioButton, ""},
+    {korvidjtagice::kJtagIceJtagFreqRadioTyped, RadioButton, ""},
+    {korvidjtagice::kJtagIceJtagFreq, ComboBox, ""},
+    {korvidjtagice::kJtagIceJtagFreqRadioHzLabel, Label, "Fre&quency in Hz:"},
+    {korvidjtagice::kJtagIceJtagFreqManually, Edit, ""},
+    {korvidjtagice::kJtagIceDaisyChain, CheckBox, "Tar&get device is part of a\nJTAG daisy chain"},
     // A grid: the columns devices and instruction bits, the rows before and
     // after the target device.
-    {1230, Label, "Dev&ices:"},
-    {1231, Label, "Instruction &bits:"},
-    {1232, Label, "Be&fore:"},
-    {1227, Edit, ""},
-    {1229, Edit, ""},
-    {1233, Label, "&After:"},
-    {1226, Edit, ""},
-    {1228, Edit, ""},
+    {korvidjtagice::kJtagIceJtagDeviceBeforeLabel, Label, "Dev&ices:"},
+    {korvidjtagice::kJtagIceJtagDeviceAfterLabel, Label, "Instruction &bits:"},
+    {korvidjtagice::kJtagIceJtagInstrBitsBeforeLabel, Label, "Be&fore:"},
+    {korvidjtagice::kJtagIceJtagDeviceBefore, Edit, ""},
+    {korvidjtagice::kJtagIceJtagInstrBitsBefore, Edit, ""},
+    {korvidjtagice::kJtagIceJtagInstrBitsAfterLabel, Label, "&After:"},
+    {korvidjtagice::kJtagIceJtagDeviceAfter, Edit, ""},
+    {korvidjtagice::kJtagIceJtagInstrBitsAfter, Edit, ""},
 };
 
 constexpr ControlRow kKorvidJtagDebug[] = {
-    {1222, CheckBox, "&Run Timers in Stopped Mode"},
-    {1223, CheckBox, "&Preserve EEPROM contents even if device is reprogrammed"},
-    {1224, CheckBox, "&Hardware reset on Korvid reset"},
-    {1237, CheckBox, "R&estore fuses when ending debug session"},
+    {korvidjtagdebug::kJtagDebugTimers, CheckBox, "&Run Timers in Stopped Mode"},
+    {korvidjtagdebug::kJtagDebugEeprom, CheckBox, "&Preserve EEPROM contents even if device is reprogrammed"},
+    {korvidjtagdebug::kJtagDebugReset, CheckBox, "&Hardware reset on Korvid reset"},
+    {korvidjtagdebug::kJtagDebugFuses, CheckBox, "R&estore fuses when ending debug session"},
 };
 
 // ---- Shared and dialog templates -----------------------------------------

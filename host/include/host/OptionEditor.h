@@ -36,3 +36,7 @@ private:
 std::string ToFieldText(const std::string& text);
 // A label without its mnemonic marks ("&Enable" is "Enable", "&&" is "&").
 std::string StripMnemonic(const std::string& label);
+// A label as one line of text: without its mnemonic marks, and with each line
+// break and the blanks around it as one blank ("&High speed \n\r(disables
+// ...)" is "High speed (disables ...)").
+std::string ShownLabel(const std::string& label);

@@ -10,13 +10,15 @@ class HostSession;
 //   -- Group --            a group box
 //   Caption                a label
 //   [x] Text / [ ] Text    a check box
-//   (o) Text / ( ) Text    a radio button
+//   (o) Text / ( ) Text    a radio button; one without a label shows its
+//                          choice number, "#1"
 //   [Selected v]           a combo box; with items, every item below it,
 //                          "*" before the selected one
 //   [Text]                 an edit field; a multi-line one shows "| line" rows
 //   <Text>                 a button
-// followed by "{OptionName}" for a control that holds an option's value and
-// "(disabled)" for a greyed-out control.
+// Line breaks within a label show as one blank; a label without text is left
+// out. A line is followed by "{OptionName}" for a control that holds an
+// option's value and "(disabled)" for a greyed-out control.
 struct PageRenderOptions {
     bool items = false;  // list every item of combo boxes
 };
