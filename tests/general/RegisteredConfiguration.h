@@ -18,6 +18,7 @@ public:
 
     static const HostCategory& General() { return *Registry().Find("general"); }
     static const HostCategory& Assembler() { return *Registry().Find("assembler"); }
+    static const HostCategory& Debugger() { return *Registry().Find("debugger"); }
     static COHOptionDescriptor* Descriptor(const std::string& name) { return Registry().FindDescriptor(name); }
 
     // The category's command line: every option it did not retire, in
@@ -42,7 +43,8 @@ protected:
 private:
     static HostRegistry& Registry() {
         static HostRegistry registry;
-        static const bool registered = (RegisterGeneralOptions(registry), RegisterAssemblerOptions(registry), true);
+        static const bool registered = (RegisterGeneralOptions(registry), RegisterAssemblerOptions(registry),
+                                        RegisterDebuggerOptions(registry), true);
         (void)registered;
         return registry;
     }

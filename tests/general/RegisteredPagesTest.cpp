@@ -20,9 +20,14 @@ bool OnPage(const DialogTemplate& page, int id) {
                        [id](const ControlTemplate& control) { return control.id == id; });
 }
 
+std::vector<const HostCategory*> Categories() {
+    return {&RegisteredConfiguration::General(), &RegisteredConfiguration::Assembler(),
+            &RegisteredConfiguration::Debugger()};
+}
+
 TEST(RegisteredPages, EveryOptionsControlsAreOnExactlyOneOfItsToolsPages) {
     ScopedChainModule plugin{&PluginResourceModule()};
-    for (const HostCategory* category : {&RegisteredConfiguration::General(), &RegisteredConfiguration::Assembler()}) {
+    for (const HostCategory* category : Categories()) {
         SCOPED_TRACE(HostRegistry::RoleOf(*category));
         std::vector<const DialogTemplate*> pages;
         for (const std::string& name : category->Pages()) {
@@ -41,9 +46,12 @@ TEST(RegisteredPages, EveryOptionsControlsAreOnExactlyOneOfItsToolsPages) {
                          [&](const auto* page) { return OnPage(*page, descriptor->FirstControl()); });
             ASSERT_EQ(showing.size(), 1u) << "control " << descriptor->FirstControl();
             // Labels and group boxes are enabled together with the option's
-            // own control, so they must be on the same page.
-            for (int id : descriptor->ControlIds())
+            // own control, so they must be on the same page. An id of 0
+            // holds the place of a label a browse field does not have.
+            for (int id : descriptor->ControlIds()) {
+                if (id == 0) continue;
                 EXPECT_TRUE(OnPage(*showing.front(), id)) << "control " << id << " is not on " << showing.front()->name;
+            }
         }
     }
 }
@@ -61,7 +69,7 @@ std::string ControlText(const std::vector<const DialogTemplate*>& pages, int id)
 TEST(RegisteredPages, RadioButtonsAreDeclaredInChoiceOrder) {
     ScopedChainModule plugin{&PluginResourceModule()};
     std::vector<const DialogTemplate*> pages;
-    for (const HostCategory* category : {&RegisteredConfiguration::General(), &RegisteredConfiguration::Assembler()})
+    for (const HostCategory* category : Categories())
         for (const std::string& name : category->Pages()) pages.push_back(ResourceChain::FindDialog(name));
     ASSERT_EQ(std::count(pages.begin(), pages.end(), nullptr), 0);
 
@@ -78,6 +86,11 @@ TEST(RegisteredPages, RadioButtonsAreDeclaredInChoiceOrder) {
         {"DebugInfo",
          {"Source file &references in object file", "Source files &embedded into object file",
           "&Suppress source references in object file"}},
+        {"TargetCCheck", {"&None", "&Verify Boundaries", "V&erify All"}},
+        {"ConsCheck", {"&None", "&Verify Boundaries", "V&erify All"}},
+        {"JtagIceConsCheck", {"&None", "&Verify Boundaries", "V&erify All"}},
+        // From the list, then typed in: the buttons stand beside their fields.
+        {"JtagIceJtagFreqRadio", {"", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
