@@ -43,10 +43,11 @@ int choiceNumber(const std::string& value) {
     return std::stoi(value.substr(1));
 }
 
-// A label's switch: the part before its first comma ("--cpu=m16" of
-// "--cpu=m16,  AT90mega16"), which is what users of such lists type.
+// What users of such lists type: a label's part before its first comma or
+// blank, the switch "--cpu=m16" of "--cpu=m16,  AT90mega16" or the count "4"
+// of "4   [ R12..R15 ]".
 std::string leadingPart(const std::string& label) {
-    return label.substr(0, label.find(','));
+    return label.substr(0, label.find_first_of(", "));
 }
 
 // The only position whose label matches, or -1 when none or several do.
@@ -63,16 +64,18 @@ int uniqueMatch(const std::vector<std::string>& labels, Matches matches) {
 
 // The position of the label among labels: exactly (after removing mnemonic
 // marks), else without regard to case when only one matches, else the one
-// label whose part before the first comma is the value; -1 otherwise.
+// label whose part before its first comma or blank is the value; -1 otherwise.
 int findLabel(const std::vector<std::string>& labels, const std::string& value) {
     std::string wanted = StripMnemonic(value);
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i] == value || StripMnemonic(labels[i]) == wanted) return static_cast<int>(i);
     int found =
         uniqueMatch(labels, [&](const std::string& label) { return ToLower(StripMnemonic(label)) == ToLower(wanted); });
-    if (found >= 0 || wanted.find(',') != std::string::npos) return found;
+    if (found >= 0 || wanted.find_first_of(", ") != std::string::npos) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
-        return label.find(',') != std::string::npos && leadingPart(StripMnemonic(label)) == wanted;
+        std::string stripped = StripMnemonic(label);
+        std::string leading = leadingPart(stripped);
+        return leading.size() < stripped.size() && leading == wanted;
     });
 }
 
