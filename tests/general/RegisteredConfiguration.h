@@ -9,7 +9,8 @@
 #include "tools/Registration.h"
 
 // One configuration of the general and the assembler options, as the plug-in
-// registers them with the host and driven the way the host drives them:
+// registers them with the host (with the compiler registered beside them, so
+// that its pages can be checked too) and driven the way the host drives them:
 // after a change every registered option updates until none reports one, and
 // a tool's command line is asked of its options in registration order.
 class RegisteredConfiguration : public TargetConfiguration {
@@ -18,6 +19,7 @@ public:
 
     static const HostCategory& General() { return *Registry().Find("general"); }
     static const HostCategory& Assembler() { return *Registry().Find("assembler"); }
+    static const HostCategory& Compiler() { return *Registry().Find("compiler"); }
     static COHOptionDescriptor* Descriptor(const std::string& name) { return Registry().FindDescriptor(name); }
 
     // The category's command line: every option it did not retire, in
@@ -42,7 +44,8 @@ protected:
 private:
     static HostRegistry& Registry() {
         static HostRegistry registry;
-        static const bool registered = (RegisterGeneralOptions(registry), RegisterAssemblerOptions(registry), true);
+        static const bool registered = (RegisterGeneralOptions(registry), RegisterCompilerOptions(registry),
+                                        RegisterAssemblerOptions(registry), true);
         (void)registered;
         return registry;
     }

@@ -22,7 +22,8 @@ bool OnPage(const DialogTemplate& page, int id) {
 
 TEST(RegisteredPages, EveryOptionsControlsAreOnExactlyOneOfItsToolsPages) {
     ScopedChainModule plugin{&PluginResourceModule()};
-    for (const HostCategory* category : {&RegisteredConfiguration::General(), &RegisteredConfiguration::Assembler()}) {
+    for (const HostCategory* category : {&RegisteredConfiguration::General(), &RegisteredConfiguration::Compiler(),
+                                         &RegisteredConfiguration::Assembler()}) {
         SCOPED_TRACE(HostRegistry::RoleOf(*category));
         std::vector<const DialogTemplate*> pages;
         for (const std::string& name : category->Pages()) {
@@ -61,7 +62,8 @@ std::string ControlText(const std::vector<const DialogTemplate*>& pages, int id)
 TEST(RegisteredPages, RadioButtonsAreDeclaredInChoiceOrder) {
     ScopedChainModule plugin{&PluginResourceModule()};
     std::vector<const DialogTemplate*> pages;
-    for (const HostCategory* category : {&RegisteredConfiguration::General(), &RegisteredConfiguration::Assembler()})
+    for (const HostCategory* category : {&RegisteredConfiguration::General(), &RegisteredConfiguration::Compiler(),
+                                         &RegisteredConfiguration::Assembler()})
         for (const std::string& name : category->Pages()) pages.push_back(ResourceChain::FindDialog(name));
     ASSERT_EQ(std::count(pages.begin(), pages.end(), nullptr), 0);
 
@@ -73,6 +75,9 @@ TEST(RegisteredPages, RadioButtonsAreDeclaredInChoiceOrder) {
         {"LCPrintfSize", {"&Full (or custom)", "No floating &point support", "&Reduced formating", "&Minimal"}},
         {"LCScanfSize", {"F&ull (or custom)", "No fl&oating point support", "Re&duced formating", "M&inimal"}},
         {"GOutputBinary", {"&Executable", "&Library"}},
+        {"CCExt", {"&Allow Oxu extensions ", "Rela&xed ISO/ANSI", "S&trict ISO/ANSI"}},
+        {"CCCharIs", {"&Signed", "&Unsigned"}},
+        {"CCOptSizeSpeed", {"Si&ze", "S&peed"}},
         {"AWarnEnable", {"&Enable", "D&isable"}},
         {"AWarnWhat", {"&All warnings", "&Just warning:", "Warnings &from:"}},
         {"DebugInfo",
