@@ -30,11 +30,16 @@ Predicate ItemChecked(const CheckList* list, size_t position) {
     };
 }
 
+// The EEPROM rules tell a generic core from a part by the device's name,
+// which only the parts have.
+bool IsGenericDevice(OptionContext& context) {
+    return target::CurrentDevice(context).name.empty();
+}
+
 // The EEPROM size of a named part that has one; 0 for a generic choice,
 // whose EEPROM the user describes.
 std::uint32_t NamedPartEeprom(OptionContext& context) {
-    const devices::DeviceRecord& device = target::CurrentDevice(context);
-    return device.name.empty() ? 0 : device.eepromSize;
+    return IsGenericDevice(context) ? 0 : target::CurrentDevice(context).eepromSize;
 }
 
 }  // namespace
@@ -55,10 +60,6 @@ void listFileBehavior::generateArgs(const unsigned char* value, std::span<const 
                                     OptionContext& context) {
     if (!*value) return;
     ArgSpec(Switch(context).GetString(), "").Emit(arguments, ResolvedDirectory(context));
-}
-
-bool IsGenericDevice(OptionContext& context) {
-    return target::CurrentDevice(context).name.empty();
 }
 
 }  // namespace compiler
@@ -118,7 +119,7 @@ cirBehavior::cirBehavior()
                            DeviceHas(devices::DeviceFlag::InternalDataOnly)))) {}
 
 bool eucBehavior::isEnabled(OptionContext& context) {
-    return compiler::IsGenericDevice(context);
+    return IsGenericDevice(context);
 }
 
 bool eucBehavior::update(unsigned char* value, OptionContext& context) {
@@ -128,7 +129,7 @@ bool eucBehavior::update(unsigned char* value, OptionContext& context) {
 }
 
 bool eueBehavior::isEnabled(OptionContext& context) {
-    return compiler::IsGenericDevice(context) && used_->checked(context);
+    return IsGenericDevice(context) && used_->checked(context);
 }
 
 bool eueBehavior::update(CString* value, OptionContext& context) {

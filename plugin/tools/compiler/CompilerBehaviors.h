@@ -53,9 +53,6 @@ protected:
     virtual CString Switch(OptionContext& context) const = 0;
 };
 
-// The part has no name: one of the generic core variants is chosen.
-bool IsGenericDevice(OptionContext& context);
-
 }  // namespace compiler
 
 namespace OIProcessor {
