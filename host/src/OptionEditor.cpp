@@ -58,10 +58,11 @@ int choiceNumber(const std::string& value) {
     return std::stoi(value.substr(1));
 }
 
-// A label's switch: the part before its first comma ("--cpu=m16" of
-// "--cpu=m16,  AT90mega16"), which is what users of such lists type.
+// What users of such lists type: a label's part before its first comma or
+// blank, the switch "--cpu=m16" of "--cpu=m16,  AT90mega16" or the count "4"
+// of "4   [ R12..R15 ]".
 std::string leadingPart(const std::string& label) {
-    return label.substr(0, label.find(','));
+    return label.substr(0, label.find_first_of(", "));
 }
 
 // The only position whose label matches, or -1 when none or several do.
@@ -78,7 +79,7 @@ int uniqueMatch(const std::vector<std::string>& labels, Matches matches) {
 
 // The position of the label among labels: exactly (after removing mnemonic
 // marks), else without regard to case when only one matches, else the one
-// label whose part before the first comma is the value; -1 otherwise.
+// label whose part before its first comma or blank is the value; -1 otherwise.
 int findLabel(const std::vector<std::string>& labels, const std::string& value) {
     std::string wanted = ShownLabel(value);
     if (wanted.empty()) return -1;  // a choice without a label is given by its number
@@ -86,9 +87,11 @@ int findLabel(const std::vector<std::string>& labels, const std::string& value) 
         if (labels[i] == value || ShownLabel(labels[i]) == wanted) return static_cast<int>(i);
     int found =
         uniqueMatch(labels, [&](const std::string& label) { return ToLower(ShownLabel(label)) == ToLower(wanted); });
-    if (found >= 0 || wanted.find(',') != std::string::npos) return found;
+    if (found >= 0 || wanted.find_first_of(", ") != std::string::npos) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
-        return label.find(',') != std::string::npos && leadingPart(ShownLabel(label)) == wanted;
+        std::string shown = ShownLabel(label);
+        std::string leading = leadingPart(shown);
+        return leading.size() < shown.size() && leading == wanted;
     });
 }
 

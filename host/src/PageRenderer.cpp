@@ -132,7 +132,8 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
         std::vector<std::string> below;
         switch (item.Kind()) {
             case ControlKind::GroupBox:
-                line = "-- " + text + " --";
+                // A frame without a caption is a plain rule.
+                line = text.empty() ? "--" : "-- " + text + " --";
                 break;
             case ControlKind::Label:
                 if (text.empty()) continue;  // a blank placeholder shows nothing

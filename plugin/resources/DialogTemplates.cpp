@@ -6,6 +6,13 @@
 #include "resources/controls/AsmListControls.h"
 #include "resources/controls/AsmOutputControls.h"
 #include "resources/controls/AsmPreprocControls.h"
+#include "resources/controls/CcCodeControls.h"
+#include "resources/controls/CcDiagnosticsControls.h"
+#include "resources/controls/CcLanguageControls.h"
+#include "resources/controls/CcListControls.h"
+#include "resources/controls/CcOptControls.h"
+#include "resources/controls/CcOutputControls.h"
+#include "resources/controls/CcPreprocessorControls.h"
 #include "resources/controls/ExtraOptionsControls.h"
 #include "resources/controls/KorvidCommunicationControls.h"
 #include "resources/controls/KorvidIce200Controls.h"
@@ -134,81 +141,89 @@ constexpr ControlRow kDirectoryOptions[] = {
 // ---- Compiler -----------------------------------------------------------
 
 constexpr ControlRow kCcLanguage[] = {
-    {1603, CheckBox, "&Enable Embedded C++ syntax"},
-    {1246, CheckBox, "&Require prototypes"},
-    {1247, CheckBox, "Enable &multibyte support"},
-    {1242, GroupBox, "&Language conformance"},
-    {1243, RadioButton, "&Allow Oxu extensions "},
-    {1244, RadioButton, "Rela&xed ISO/ANSI"},
-    {1245, RadioButton, "S&trict ISO/ANSI"},
-    {1248, GroupBox, "&Plain 'char' is "},
-    {1249, RadioButton, "&Signed"},
-    {1250, RadioButton, "&Unsigned"},
+    {cclanguage::kCCEnableECPPSyntax, CheckBox, "&Enable Embedded C++ syntax"},
+    {cclanguage::kCCRequirePrototypes, CheckBox, "&Require prototypes"},
+    {cclanguage::kCCMultibyteSupport, CheckBox, "Enable &multibyte support"},
+    {cclanguage::kCCExtGroup, GroupBox, "&Language conformance"},
+    {cclanguage::kCCExtAllowExtensions, RadioButton, "&Allow Oxu extensions "},
+    {cclanguage::kCCExtRelaxed, RadioButton, "Rela&xed ISO/ANSI"},
+    {cclanguage::kCCExtStrict, RadioButton, "S&trict ISO/ANSI"},
+    {cclanguage::kCCCharIsGroup, GroupBox, "&Plain 'char' is "},
+    {cclanguage::kCCCharIsSigned, RadioButton, "&Signed"},
+    {cclanguage::kCCCharIsUnsigned, RadioButton, "&Unsigned"},
 };
 
 constexpr ControlRow kCcCode[] = {
-    {1009, GroupBox, "&Memory utilization"},
-    {1014, CheckBox, "&Place string literals and constants in initialized RAM"},
-    {1012, CheckBox, "P&lace aggregate initializers in flash memory"},
-    {1018, CheckBox, "&Utilize inbuilt EEPROM. Size (no. of bytes):"},
-    {1020, Edit, ""},
-    {1031, CheckBox, "&Force generation of all global and static variables"},
-    {1022, GroupBox, "&Register utilization"},
-    {1029, Label, "&Number of registers to lock for global variables:"},
-    {1598, ComboBox, ""},
-    {1016, CheckBox, "U&se VEDO90 1.x calling convention"},
+    {cccode::kMemoryUtilizationGroup, GroupBox, "&Memory utilization"},
+    {cccode::kCCConstInRAM, CheckBox, "&Place string literals and constants in initialized RAM"},
+    {cccode::kCCInitInFlash, CheckBox, "P&lace aggregate initializers in flash memory"},
+    {cccode::kCCEepromUtil, CheckBox, "&Utilize inbuilt EEPROM. Size (no. of bytes):"},
+    {cccode::kCCEepromUtilSize, Edit, ""},  // the size after 'Utilize inbuilt EEPROM'
+    {cccode::kCCForceVariables, CheckBox, "&Force generation of all global and static variables"},
+    {cccode::kRegisterUtilizationGroup, GroupBox, "&Register utilization"},
+    {cccode::kCCLockRegsLabel, Label, "&Number of registers to lock for global variables:"},
+    {cccode::kCCLockRegs, ComboBox, ""},
+    {cccode::kCCOldCallConv, CheckBox, "U&se VEDO90 1.x calling convention"},
 };
 
 constexpr ControlRow kCcOpt[] = {
     // Frames the size/speed choice and the level list; it has no caption.
-    {1610, GroupBox, ""},
-    {1611, RadioButton, "Si&ze"},
-    {1612, RadioButton, "S&peed"},
-    {1614, ComboBox, ""},
-    {1036, GroupBox, "&Enabled optimizations"},
-    {1613, ListBox, ""},
-    {1030, Label, "&Number of cross-call passes:"},
-    {1044, ComboBox, ""},
-    {1194, CheckBox, "&Always do cross call optimization"},
+    {ccopt::kCCOptimizationGroup, GroupBox, ""},
+    {ccopt::kCCOptSizeSpeedSize, RadioButton, "Si&ze"},
+    {ccopt::kCCOptSizeSpeedSpeed, RadioButton, "S&peed"},
+    {ccopt::kCCOptimization, ComboBox, ""},
+    {ccopt::kCCAllowListGroup, GroupBox, "&Enabled optimizations"},
+    {ccopt::kCCAllowList, ListBox, ""},
+    {ccopt::kCCCrossCallPassesListLabel, Label, "&Number of cross-call passes:"},
+    {ccopt::kCCCrossCallPassesList, ComboBox, ""},
+    {ccopt::kCCOptForceCrossCall, CheckBox, "&Always do cross call optimization"},
 };
 
+// The template's own entries; the pass list refills the box from its items.
 constexpr ComboRow kCcOptCombo[] = {
-    {1044, "0"}, {1044, "1"}, {1044, "2"}, {1044, "3"}, {1044, "4"}, {1044, "5"},
+    {ccopt::kCCCrossCallPassesList, "0"}, {ccopt::kCCCrossCallPassesList, "1"}, {ccopt::kCCCrossCallPassesList, "2"},
+    {ccopt::kCCCrossCallPassesList, "3"}, {ccopt::kCCCrossCallPassesList, "4"}, {ccopt::kCCCrossCallPassesList, "5"},
 };
 
 constexpr ControlRow kCcOutput[] = {
-    {1621, CheckBox, "&Make library module"},
-    {1622, CheckBox, "&Object module name:"},
-    {1623, Edit, ""},
-    {1624, CheckBox, "&Generate debug information"},
-    {1008, CheckBox, "&No error messages in output files"},
+    {ccoutput::kCCMakeLibraryModule, CheckBox, "&Make library module"},
+    {ccoutput::kCCObjUseModuleName, CheckBox, "&Object module name:"},
+    {ccoutput::kCCObjModuleName, Edit, ""},  // the name after 'Object module name:'
+    {ccoutput::kCCDebugInfo, CheckBox, "&Generate debug information"},
+    {ccoutput::kCCNoErrorMsg, CheckBox, "&No error messages in output files"},
 };
 
 constexpr ControlRow kCcList[] = {
-    {1640, CheckBox, "&Output list file"}, {1641, CheckBox, "&Assembler mnemonics"},
-    {1642, CheckBox, "&Diagnostics"},      {1643, CheckBox, "O&utput assembler file"},
-    {1644, CheckBox, "&Include source"},   {1254, CheckBox, "I&nclude compiler runtime information"},
+    {cclist::kCCListCFile, CheckBox, "&Output list file"},
+    {cclist::kCCListCMnemonics, CheckBox, "&Assembler mnemonics"},
+    {cclist::kCCListCMessages, CheckBox, "&Diagnostics"},
+    {cclist::kCCListAssFile, CheckBox, "O&utput assembler file"},
+    {cclist::kCCListAssSource, CheckBox, "&Include source"},
+    {cclist::kCCCompilerRuntimeInfo, CheckBox, "I&nclude compiler runtime information"},
 };
 
 constexpr ControlRow kCcPreprocessor[] = {
-    {1631, Label, "&Include paths: (one per line)"},   {1630, MultiLineEdit, ""},
-    {1633, Label, "&Defined symbols: (one per line)"}, {1632, MultiLineEdit, ""},
-    {1634, CheckBox, "&Preprocessor output to file"},  {1635, CheckBox, "Preserve comments"},
-    {1636, CheckBox, "&Generate #line directives"},
+    {ccpreprocessor::kCCIncludePathsLabel, Label, "&Include paths: (one per line)"},
+    {ccpreprocessor::kCCIncludePaths, MultiLineEdit, ""},
+    {ccpreprocessor::kCCDefinesLabel, Label, "&Defined symbols: (one per line)"},
+    {ccpreprocessor::kCCDefines, MultiLineEdit, ""},
+    {ccpreprocessor::kCCPreprocFile, CheckBox, "&Preprocessor output to file"},
+    {ccpreprocessor::kCCPreprocComments, CheckBox, "Preserve comments"},
+    {ccpreprocessor::kCCPreprocLine, CheckBox, "&Generate #line directives"},
 };
 
 constexpr ControlRow kCcDiagnostics[] = {
-    {1650, CheckBox, "E&nable remarks"},
-    {1651, Label, "&Suppress these diagnostics:"},
-    {1652, Edit, ""},
-    {1653, Label, "Treat these as &remarks:"},
-    {1654, Edit, ""},
-    {1655, Label, "Treat these as &warnings:"},
-    {1656, Edit, ""},
-    {1657, Label, "Treat these as &errors:"},
-    {1658, Edit, ""},
-    {1046, CheckBox, "&Treat warnings as errors"},
-    {1010, CheckBox, "Warnings affect the exit code"},
+    {ccdiagnostics::kCCEnableRemarks, CheckBox, "E&nable remarks"},
+    {ccdiagnostics::kCCDiagSuppressLabel, Label, "&Suppress these diagnostics:"},
+    {ccdiagnostics::kCCDiagSuppress, Edit, ""},
+    {ccdiagnostics::kCCDiagRemarkLabel, Label, "Treat these as &remarks:"},
+    {ccdiagnostics::kCCDiagRemark, Edit, ""},
+    {ccdiagnostics::kCCDiagWarningLabel, Label, "Treat these as &warnings:"},
+    {ccdiagnostics::kCCDiagWarning, Edit, ""},
+    {ccdiagnostics::kCCDiagErrorLabel, Label, "Treat these as &errors:"},
+    {ccdiagnostics::kCCDiagError, Edit, ""},
+    {ccdiagnostics::kCCWarnAsError, CheckBox, "&Treat warnings as errors"},
+    {ccdiagnostics::kCCWarnToExitCode, CheckBox, "Warnings affect the exit code"},
 };
 
 // ---- Assembler ----------------------------------------------------------

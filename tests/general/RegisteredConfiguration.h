@@ -9,7 +9,8 @@
 #include "tools/Registration.h"
 
 // One configuration of the general and the assembler options, as the plug-in
-// registers them with the host and driven the way the host drives them:
+// registers them with the host (with the compiler registered beside them, so
+// that its pages can be checked too) and driven the way the host drives them:
 // after a change every registered option updates until none reports one, and
 // a tool's command line is asked of its options in registration order.
 class RegisteredConfiguration : public TargetConfiguration {
@@ -18,6 +19,7 @@ public:
 
     static const HostCategory& General() { return *Registry().Find("general"); }
     static const HostCategory& Assembler() { return *Registry().Find("assembler"); }
+    static const HostCategory& Compiler() { return *Registry().Find("compiler"); }
     static const HostCategory& Debugger() { return *Registry().Find("debugger"); }
     static COHOptionDescriptor* Descriptor(const std::string& name) { return Registry().FindDescriptor(name); }
 
@@ -43,8 +45,8 @@ protected:
 private:
     static HostRegistry& Registry() {
         static HostRegistry registry;
-        static const bool registered = (RegisterGeneralOptions(registry), RegisterAssemblerOptions(registry),
-                                        RegisterDebuggerOptions(registry), true);
+        static const bool registered = (RegisterGeneralOptions(registry), RegisterCompilerOptions(registry),
+                                        RegisterAssemblerOptions(registry), RegisterDebuggerOptions(registry), true);
         (void)registered;
         return registry;
     }

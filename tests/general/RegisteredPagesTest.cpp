@@ -21,8 +21,8 @@ bool OnPage(const DialogTemplate& page, int id) {
 }
 
 std::vector<const HostCategory*> Categories() {
-    return {&RegisteredConfiguration::General(), &RegisteredConfiguration::Assembler(),
-            &RegisteredConfiguration::Debugger()};
+    return {&RegisteredConfiguration::General(), &RegisteredConfiguration::Compiler(),
+            &RegisteredConfiguration::Assembler(), &RegisteredConfiguration::Debugger()};
 }
 
 TEST(RegisteredPages, EveryOptionsControlsAreOnExactlyOneOfItsToolsPages) {
@@ -81,6 +81,9 @@ TEST(RegisteredPages, RadioButtonsAreDeclaredInChoiceOrder) {
         {"LCPrintfSize", {"&Full (or custom)", "No floating &point support", "&Reduced formating", "&Minimal"}},
         {"LCScanfSize", {"F&ull (or custom)", "No fl&oating point support", "Re&duced formating", "M&inimal"}},
         {"GOutputBinary", {"&Executable", "&Library"}},
+        {"CCExt", {"&Allow Oxu extensions ", "Rela&xed ISO/ANSI", "S&trict ISO/ANSI"}},
+        {"CCCharIs", {"&Signed", "&Unsigned"}},
+        {"CCOptSizeSpeed", {"Si&ze", "S&peed"}},
         {"AWarnEnable", {"&Enable", "D&isable"}},
         {"AWarnWhat", {"&All warnings", "&Just warning:", "Warnings &from:"}},
         {"DebugInfo",

@@ -14,7 +14,8 @@ class HostSession;
 //
 // Values: check boxes 1/0/on/off; radio groups and lists the choice's label
 // (with or without its '&', any case when that is unambiguous, or the
-// label's part before its first comma when only one label has it) or "#N" for
+// label's part before its first comma or blank when only one label has it:
+// "--cpu=m128", "4" of "4   [ R12..R15 ]") or "#N" for
 // choice N counted from 0; check lists one 0 or 1 per line; edits the text
 // exactly as given, an LF becoming the CR LF a multi-line field holds.
 class OptionEditor {
