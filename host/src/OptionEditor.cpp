@@ -111,7 +111,7 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
     const COHOptionDescriptor* descriptor = registry.FindDescriptor(name);
     const HostCategory* category = descriptor ? registry.CategoryOf(descriptor) : nullptr;
     if (!descriptor || !category) throw HostError("unknown option '" + name + "'");
-    if (category->IsRetired(descriptor))
+    if (category->IsOnlyRead(descriptor))
         throw HostError("option '" + name + "' is retired: it is only read from older projects and cannot be set");
     OptionPlacement placement = pages_.Place(*category, descriptor);
     switch (placement.kind) {

@@ -92,7 +92,7 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
     std::map<int, std::vector<std::string>> choicesOfCombo;  // with --items: every choice of a list
     std::map<int, int> selectionOfCombo;
     for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
-        if (page.category->IsRetired(descriptor)) continue;
+        if (page.category->IsOnlyRead(descriptor)) continue;
         OptionPlacement placement = pages.Place(*page.category, descriptor);
         if (placement.pageName != page.name) continue;
         COHOption* option = configuration.Find(descriptor);
