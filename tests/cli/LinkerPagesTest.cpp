@@ -199,6 +199,19 @@ TEST_F(LinkerPagesTest, TheLibraryPageEditsTheRuntimeLibrary) {
               "  [x] Ignore runtime library  {LibIgnore}\n");
 }
 
+// Unlike the output files, the list file has no diagnostic text for a list
+// directory above its root: the linker's command line is refused, naming
+// the option.
+TEST_F(LinkerPagesTest, AListDirectoryAboveTheRootIsAnErrorNamingTheListing) {
+    create();
+    allow({"ListPath=..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\list", "XList=on"});
+    VekhostRun run = RunVekhost({"args", project, "linker"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "vekhost: configuration 'Debug': option 'XList' cannot give its arguments: path is at root level\n");
+}
+
 TEST_F(LinkerPagesTest, OptionsListTheLinkersRevisionsAndRetiredOptions) {
     VekhostRun run = RunVekhost({"options", "linker"});
     ASSERT_EQ(run.status, 0) << run.err;
