@@ -8,16 +8,8 @@
 
 using namespace linker;
 
-bool DerivedDefaultBehavior::update(CString* value, OptionContext& context) {
-    if (override_->checked(context)) return false;
-    CString derived = derive_(context);
-    if (*value == derived) return false;
-    *value = derived;
-    return true;
-}
-
-void FileArgumentBehavior::generateArgs(const CString*, std::span<const ArgSpec> args, ArgumentList& arguments,
-                                        OptionContext& context) {
+void OHXCom::FileArgumentBehavior::generateArgs(const CString*, std::span<const ArgSpec> args, ArgumentList& arguments,
+                                                OptionContext& context) {
     const CString& file = file_->value(context);
     if (!file.IsEmpty()) EmitState(args, 0, arguments, file);
 }

@@ -2,23 +2,20 @@
 
 #include "behaviours/Declarations.h"
 #include "behaviours/Predicates.h"
+#include "tools/linker/DerivedTextBehavior.h"
 
 // Behaviours of the options that take their values from the linker
 // configuration derived from the target (linkconfig/): the command file,
 // the runtime library and the memory symbols.
 
-// A file that follows a derived default while its override box is clear;
-// with the box checked the field is the user's.
-class DerivedDefaultBehavior : public COHConf::enabledWhile<COHConf::Edit> {
-public:
-    using Derive = CString (*)(OptionContext&);
-    DerivedDefaultBehavior(const COHConf::Check* override, Derive derive)
-        : enabledWhile(COHConf::Checked(override)), override_(override), derive_(derive) {}
-    bool update(CString* value, OptionContext& context) override;
+namespace OHXCom {
 
-private:
-    const COHConf::Check* override_;
-    Derive derive_;
+// A file that follows a default derived from the target, editable while its
+// override box is checked.
+class DerivedDefaultBehavior : public DerivedTextBehavior {
+public:
+    DerivedDefaultBehavior(const COHConf::Check* override, Derive derive)
+        : DerivedTextBehavior(COHConf::Checked(override), override, std::move(derive)) {}
 };
 
 // A hidden option that puts another option's file on the command line with
@@ -33,6 +30,8 @@ public:
 private:
     const COHConf::Edit* file_;
 };
+
+}  // namespace OHXCom
 
 namespace OHXCom::OXKclFile {
 // Older projects have no override of the command file.
@@ -51,12 +50,12 @@ public:
 
 namespace OXLibFile {
 // The default runtime library for the target options.
-class xbehavior : public DerivedDefaultBehavior {
+class xbehavior : public OHXCom::DerivedDefaultBehavior {
 public:
     xbehavior();
 };
 // The runtime library's path.
-class xfbehavior : public FileArgumentBehavior {
+class xfbehavior : public OHXCom::FileArgumentBehavior {
 public:
     xfbehavior();
 };

@@ -61,14 +61,6 @@ CString OutputPath(OptionContext& context, const CString& fileName) {
     }
 }
 
-bool DerivedFileNameBehavior::update(CString* value, OptionContext& context) {
-    if (override_->checked(context)) return false;
-    CString derived = context.outputBaseName() + CString(Extension(context));
-    if (*value == derived) return false;
-    *value = derived;
-    return true;
-}
-
 bool VariantAvailabilityBehavior::update(COHConf::MultiState<unsigned int>* value, OptionContext& context) {
     const int format = format_->selectedId(context);
     bool changed = false;
@@ -93,12 +85,12 @@ void obehavior::generateArgs(const unsigned char*, std::span<const ArgSpec> args
     EmitState(args, 0, arguments, OutputPath(context, OutputFile.value(context)));
 }
 
-xbehavior::xbehavior() : DerivedFileNameBehavior(Checked(&XOutOverride), &XOutOverride) {}
-
-std::string xbehavior::Extension(OptionContext& context) const {
-    if (DebugInformation.selected(context) == kDebugForKorvid) return kDebugOutputExtension;
-    return OutputExtension(OutputFormat.selectedId(context));
-}
+xbehavior::xbehavior()
+    : DerivedTextBehavior(Checked(&XOutOverride), &XOutOverride, [](OptionContext& context) {
+          if (DebugInformation.selected(context) == kDebugForKorvid)
+              return context.outputBaseName() + kDebugOutputExtension;
+          return context.outputBaseName() + CString(OutputExtension(OutputFormat.selectedId(context)));
+      }) {}
 
 }  // namespace OXOutputFile
 
@@ -181,11 +173,10 @@ void obehavior::generateArgs(const unsigned char*, std::span<const ArgSpec>, Arg
 }
 
 xbehavior::xbehavior()
-    : DerivedFileNameBehavior(All(extraOutputChosen(), Checked(&XExtraOutOverride)), &XExtraOutOverride) {}
-
-std::string xbehavior::Extension(OptionContext& context) const {
-    return ExtraOutputExtension(ExtraOutputFormat.selectedId(context));
-}
+    : DerivedTextBehavior(
+          All(extraOutputChosen(), Checked(&XExtraOutOverride)), &XExtraOutOverride, [](OptionContext& context) {
+              return context.outputBaseName() + CString(ExtraOutputExtension(ExtraOutputFormat.selectedId(context)));
+          }) {}
 
 }  // namespace OXExtraOutputFile
 

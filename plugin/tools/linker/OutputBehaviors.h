@@ -2,6 +2,7 @@
 
 #include "behaviours/Declarations.h"
 #include "behaviours/Predicates.h"
+#include "tools/linker/DerivedTextBehavior.h"
 
 // Behaviours of the output pages ("KLUNE-OUTPUT", "KLUNE-EXTRA-OUTPUT"):
 // the output files and their default names, the debug information, the
@@ -13,21 +14,6 @@ namespace OHXCom {
 // root gives the diagnostic text "Failed to append -> $PROJ_DIR$\" followed
 // by the two unjoined parts, so the user sees what could not be joined.
 CString OutputPath(OptionContext& context, const CString& fileName);
-
-// A file name that follows the output format until the user overrides it.
-class DerivedFileNameBehavior : public COHConf::enabledWhile<COHConf::Edit> {
-public:
-    DerivedFileNameBehavior(COHConf::Predicate enabled, const COHConf::Check* override)
-        : enabledWhile(std::move(enabled)), override_(override) {}
-    bool update(CString* value, OptionContext& context) override;
-
-protected:
-    // The extension the file takes while it is not overridden.
-    virtual std::string Extension(OptionContext& context) const = 0;
-
-private:
-    const COHConf::Check* override_;
-};
 
 // A variant list whose choices suit the selected format only.
 class VariantAvailabilityBehavior : public COHConf::enabledWhile<COHConf::List> {
@@ -58,12 +44,9 @@ public:
 };
 // The base name with the format's extension, or ".d90" with debug
 // information for Korvid.
-class xbehavior : public DerivedFileNameBehavior {
+class xbehavior : public DerivedTextBehavior {
 public:
     xbehavior();
-
-protected:
-    std::string Extension(OptionContext& context) const override;
 };
 }  // namespace OXOutputFile
 
@@ -146,12 +129,10 @@ public:
     void generateArgs(const unsigned char* value, std::span<const ArgSpec> args, ArgumentList& arguments,
                       OptionContext& context) override;
 };
-class xbehavior : public DerivedFileNameBehavior {
+// The base name with the extra format's extension.
+class xbehavior : public DerivedTextBehavior {
 public:
     xbehavior();
-
-protected:
-    std::string Extension(OptionContext& context) const override;
 };
 }  // namespace OXExtraOutputFile
 
