@@ -137,31 +137,38 @@ void printOptions(const HostSession& session, const std::string& tool) {
         if (!first) std::cout << "\n";
         first = false;
         std::cout << heading(*category) << "\n  pages:";
-        for (const std::string& page : category->Pages()) {
-            bool known = false;
-            for (const auto& candidate : pages.Pages())
-                if (candidate.category == category && candidate.name == page) known = candidate.dialog != nullptr;
-            std::cout << " " << page << (known ? "" : " (no template)");
+        for (const OptionPages::Page& page : pages.Pages()) {
+            if (page.category != category) continue;
+            std::cout << " " << page.name << (page.ideOwned ? " (IDE)" : page.dialog ? "" : " (no template)");
         }
         if (category->Pages().empty()) std::cout << " (none)";
         std::cout << "\n";
+        // Names as `set` and `get` take them; retired options are only read
+        // from older projects, except the runtime library options, which the
+        // IDE's own page shows.
         auto row = [&](const COHOptionDescriptor* descriptor, const std::string& note) {
-            OptionPlacement placement = pages.Place(*category, descriptor);
+            bool shown = !category->IsOnlyRead(descriptor);
+            OptionPlacement placement = shown ? pages.Place(*category, descriptor) : OptionPlacement{};
             std::ostringstream line;
-            line << "  " << std::left << std::setw(28) << descriptor->GetName().str() << " " << std::setw(10)
-                 << EditKindName(placement.kind) << " " << std::setw(22)
+            line << "  " << std::left << std::setw(28) << registry.UserName(descriptor) << " " << std::setw(10)
+                 << (shown ? EditKindName(placement.kind) : "-") << " " << std::setw(22)
                  << (placement.pageName.empty() ? "-" : placement.pageName) << note;
             std::string text = line.str();
             text.erase(text.find_last_not_of(' ') + 1);
             std::cout << text << "\n";
         };
-        int revision = 0;
+        int revision = category->Revisions() > 1 ? -1 : 0;
         for (const HostCategory::Entry& entry : category->Entries()) {
             if (entry.revision != revision) {
                 revision = entry.revision;
                 std::cout << "  --- revision " << revision << " ---\n";
             }
-            row(entry.descriptor, entry.retired ? "retired" : "");
+            std::string note;
+            if (entry.retired) {
+                note = "retired in revision " + std::to_string(entry.retiredIn);
+                if (category->IsLibraryOption(entry.descriptor)) note += "; runtime library, arguments first";
+            }
+            row(entry.descriptor, note);
         }
         auto special = [&](const COHOptionDescriptor* descriptor, const char* what) {
             if (!descriptor) return;
@@ -302,8 +309,8 @@ int main(int argc, char** argv) {
             if (names.empty()) {
                 for (const auto& category : registry.Categories())
                     for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-                        if (!category->IsRetired(descriptor))
-                            out << descriptor->GetName().str() << "=" << valueText(configuration.Find(descriptor))
+                        if (!category->IsOnlyRead(descriptor))
+                            out << registry.UserName(descriptor) << "=" << valueText(configuration.Find(descriptor))
                                 << "\n";
             } else {
                 for (const std::string& name : names) {

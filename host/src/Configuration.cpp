@@ -67,19 +67,23 @@ int Configuration::Settle(int maxPasses) {
 std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
     Activation activation(*this);
     ArgumentList list;
-    for (const HostCategory::Entry& entry : category.Entries()) {
-        if (entry.retired) continue;
-        COHOption* option = findOption(entry.descriptor);
-        if (!option) continue;
+    auto generate = [&](COHOptionDescriptor* descriptor) {
+        COHOption* option = findOption(descriptor);
+        if (!option) return;
         try {
             option->GenerateArguments(list, *this);
         } catch (const std::exception& error) {
             // The plug-in's own words ("path is at root level") need the
             // option and the configuration to mean anything to a user.
-            throw HostError("configuration '" + Name() + "': option '" + entry.descriptor->GetName().str() +
+            throw HostError("configuration '" + Name() + "': option '" + descriptor->GetName().str() +
                             "' cannot give its arguments: " + error.what());
         }
-    }
+    };
+    // The runtime library comes first, as the IDE's library page gives it;
+    // lines that options insert at the head still go before it.
+    for (COHOptionDescriptor* descriptor : category.LibraryOptions()) generate(descriptor);
+    for (const HostCategory::Entry& entry : category.Entries())
+        if (!entry.retired) generate(entry.descriptor);
     std::vector<std::string> arguments;
     arguments.reserve(static_cast<size_t>(list.GetCount()));
     for (const CString& argument : list) arguments.push_back(argument.str());

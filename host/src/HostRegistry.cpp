@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/HostError.h"
 #include "host/Text.h"
 #include "sdk/Option.h"
 
@@ -20,7 +21,10 @@ void HostCategory::MarkGroupBoundary() {
 
 void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
     for (Entry& entry : entries_)
-        if (entry.descriptor == descriptor) entry.retired = true;
+        if (entry.descriptor == descriptor && !entry.retired) {
+            entry.retired = true;
+            entry.retiredIn = revision_;
+        }
 }
 
 void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
@@ -56,6 +60,21 @@ std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
 bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& entry) { return entry.descriptor == descriptor && entry.retired; });
+}
+
+std::vector<COHOptionDescriptor*> HostCategory::LibraryOptions() const {
+    std::vector<COHOptionDescriptor*> library;
+    if (kind_ != CategoryKind::Linker) return library;
+    for (const Entry& entry : entries_) {
+        if (!entry.retired || entry.revision != 0) break;
+        library.push_back(entry.descriptor);
+    }
+    return library;
+}
+
+bool HostCategory::IsLibraryOption(const COHOptionDescriptor* descriptor) const {
+    std::vector<COHOptionDescriptor*> library = LibraryOptions();
+    return std::find(library.begin(), library.end(), descriptor) != library.end();
 }
 
 HostCategory* HostRegistry::category(CategoryKind kind, const char* toolName) {
@@ -110,10 +129,35 @@ HostCategory* HostRegistry::Find(const std::string& tool) const {
 }
 
 COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const {
-    for (const auto& category : categories_)
+    std::string wanted = name;
+    const HostCategory* tool = nullptr;
+    if (size_t colon = name.find(':'); colon != std::string::npos) {
+        tool = Find(name.substr(0, colon));
+        if (!tool) throw HostError("unknown tool '" + name.substr(0, colon) + "' in option '" + name + "'");
+        wanted = name.substr(colon + 1);
+    }
+    std::vector<COHOptionDescriptor*> matches;
+    for (const auto& category : categories_) {
+        if (tool && category.get() != tool) continue;
         for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-            if (descriptor->GetName().str() == name) return descriptor;
-    return nullptr;
+            if (descriptor->GetName().str() == wanted) matches.push_back(descriptor);
+    }
+    if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
+    std::string choices;
+    for (const COHOptionDescriptor* descriptor : matches)
+        choices += (choices.empty() ? "" : ", ") + RoleOf(*CategoryOf(descriptor)) + ":" + wanted;
+    throw HostError("option '" + name + "' belongs to several tools; say which: " + choices);
+}
+
+std::string HostRegistry::UserName(const COHOptionDescriptor* descriptor) const {
+    std::string name = descriptor->GetName().str();
+    int tools = 0;
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* candidate : category->AllDescriptors())
+            if (candidate->GetName().str() == name) ++tools;
+    if (tools <= 1) return name;
+    const HostCategory* category = CategoryOf(descriptor);
+    return category ? RoleOf(*category) + ":" + name : name;
 }
 
 HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {

@@ -119,9 +119,21 @@ std::string oneLine(const std::string& value) {
     return text;
 }
 
+// Message boxes as one line: a message's own line breaks become blanks
+// ("Raw binary image:" and its reason on one line), several messages are
+// separated by " / ".
 std::string joinMessages(const std::vector<std::string>& messages) {
     std::string text;
-    for (const std::string& message : messages) text += (text.empty() ? "" : " / ") + message;
+    for (const std::string& message : messages) {
+        std::string line;
+        for (char c : message) {
+            if (c != '\r' && c != '\n')
+                line += c;
+            else if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        }
+        text += (text.empty() ? "" : " / ") + line;
+    }
     return text;
 }
 
@@ -135,7 +147,7 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
     const COHOptionDescriptor* descriptor = registry.FindDescriptor(name);
     const HostCategory* category = descriptor ? registry.CategoryOf(descriptor) : nullptr;
     if (!descriptor || !category) throw HostError("unknown option '" + name + "'");
-    if (category->IsRetired(descriptor))
+    if (category->IsOnlyRead(descriptor))
         throw HostError("option '" + name + "' is retired: it is only read from older projects and cannot be set");
     OptionPlacement placement = pages_.Place(*category, descriptor);
     switch (placement.kind) {

@@ -93,7 +93,7 @@ std::string RenderPage(HostSession& session, Configuration& configuration, const
     std::map<int, int> selectionOfCombo;
     std::map<int, int> choiceOfButton;  // radio button id, its choice number
     for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
-        if (page.category->IsRetired(descriptor)) continue;
+        if (page.category->IsOnlyRead(descriptor)) continue;
         OptionPlacement placement = pages.Place(*page.category, descriptor);
         if (placement.pageName != page.name) continue;
         COHOption* option = configuration.Find(descriptor);

@@ -180,6 +180,7 @@ TEST_F(DebuggerPagesTest, TheOptionsAreListedInRegistrationOrder) {
               "Korvid (debugger)\n"
               "  pages: KORVID-SETUP KORVID-COMMUNICATION KORVID-ROMMONITOR KORVID-EMULATOR_ICE200 "
               "KORVID-EMULATOR_JTAGICE KORVID-JTAG-DEBUG COMMON-EXTRAOPTIONS\n"
+              "  --- revision 0 ---\n"
               "  Driver                       list       KORVID-SETUP\n"
               "  CSVariantProcessor           hidden     -\n"
               "  MacOverride                  check      KORVID-SETUP\n"

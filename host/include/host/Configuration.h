@@ -53,8 +53,9 @@ public:
     int Settle(int maxPasses = kMaxSettlePasses);
     static constexpr int kMaxSettlePasses = 50;
 
-    // The tool's command line: every non-retired registered option of the
-    // category in order, into one shared list.
+    // The tool's command line: a linker's runtime library options first,
+    // then every non-retired registered option of the category in order,
+    // into one shared list.
     std::vector<std::string> Arguments(const HostCategory& category);
 
     // The argument variables the host knows for this configuration.

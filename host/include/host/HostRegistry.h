@@ -17,8 +17,9 @@ class HostCategory : public OptionCategory {
 public:
     struct Entry {
         COHOptionDescriptor* descriptor;
-        int revision;  // 0 for the first group, +1 after every boundary
-        bool retired;  // registered again with AddSecondaryOption
+        int revision;        // 0 for the first group, +1 after every boundary
+        bool retired;        // registered again with AddSecondaryOption
+        int retiredIn = -1;  // the revision that retired it
     };
 
     HostCategory(CategoryKind kind, std::string toolName) : kind_(kind), toolName_(std::move(toolName)) {}
@@ -46,6 +47,17 @@ public:
     // in registration order.
     std::vector<COHOptionDescriptor*> AllDescriptors() const;
     bool IsRetired(const COHOptionDescriptor* descriptor) const;
+
+    // The runtime library options of a linker: the options it registered
+    // before any other, which a later revision retired. The IDE keeps them
+    // on its own library page, lets the user edit them there and puts their
+    // arguments first on the linker's command line. Empty for other tools.
+    std::vector<COHOptionDescriptor*> LibraryOptions() const;
+    bool IsLibraryOption(const COHOptionDescriptor* descriptor) const;
+    // Retired and not one of the library options: read, never shown or used.
+    bool IsOnlyRead(const COHOptionDescriptor* descriptor) const {
+        return IsRetired(descriptor) && !IsLibraryOption(descriptor);
+    }
 
 private:
     void setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor);
@@ -75,8 +87,14 @@ public:
     // The category of a tool by its name or by general/compiler/assembler/
     // linker/debugger, any case; null when there is none.
     HostCategory* Find(const std::string& tool) const;
-    // Every descriptor of every category; names are unique across them.
+    // An option by its name, or by TOOL:NAME (TOOL as Find takes it) for a
+    // name several tools use (the assembler and the linker both have a
+    // "PageLength"). Null when no tool has it; HostError for an unknown TOOL
+    // and for a shared name without its tool, listing the qualified names.
     COHOptionDescriptor* FindDescriptor(const std::string& name) const;
+    // The name users give for an option: its own, or role:name when another
+    // tool has an option of the same name.
+    std::string UserName(const COHOptionDescriptor* descriptor) const;
     HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;
     // The category naming the linker's output file, or null before a linker
     // registered one.

@@ -83,7 +83,13 @@ private:
     HostSession& session_;
     std::filesystem::path file_;
     ProjectLocation location_;
-    std::unordered_map<std::string, COHOptionDescriptor*> descriptorsByName_;
+    // The plug-in's options by the <settings> they are stored under (a
+    // tool's name, "General") and their name: tools may use the same name.
+    using OptionsByName = std::unordered_map<std::string, COHOptionDescriptor*>;
+    std::unordered_map<std::string, OptionsByName> descriptorsBySettings_;
+    // The option an <option> node of a <settings> node stands for, or null
+    // when it is not one of the plug-in's.
+    COHOptionDescriptor* storedOption(pugi::xml_node settings, pugi::xml_node option) const;
     std::vector<std::unique_ptr<Configuration>> configurations_;
     // The file without the option nodes the plug-in owns: the host's own
     // structure and everything unknown, in document order. Options are
