@@ -36,7 +36,8 @@ std::string ToolLocator::ExecutableOf(const TargetTools::Program& program) const
     bool windows = toolkitDirectory_.find('\\') != std::string::npos ||
                    (toolkitDirectory_.size() >= 2 && toolkitDirectory_[1] == ':');
     char separator = windows ? '\\' : '/';
-    std::string directory = toolkitDirectory_;
+    // ninja may run the commands from anywhere.
+    std::string directory = windows ? toolkitDirectory_ : std::filesystem::absolute(toolkitDirectory_).string();
     while (directory.size() > 1 && directory.back() == separator) directory.pop_back();
     return directory + separator + "bin" + separator + program.executable;
 }

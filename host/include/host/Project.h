@@ -31,6 +31,7 @@ class COHOptionDescriptor;
 //       ...
 //     </configuration>
 //     ...
+//     <group>...</group>                  (source files: see ProjectFiles)
 //   </project>
 // The option nodes are the plug-in's (it writes and reads their entries);
 // everything else is the host's. Nodes the host or the plug-in does not know
