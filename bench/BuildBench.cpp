@@ -7,12 +7,14 @@
 // several times and prints their medians and the ratio.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -93,9 +95,13 @@ private:
     fs::path root_;
 };
 
-// Runs a program to its end with its output thrown away; the wall-clock
-// seconds it took, start-up included.
-double runProcess(const std::vector<std::string>& command) {
+struct ProcessTime {
+    double seconds;     // wall clock, start-up included
+    double cpuSeconds;  // user and system time of the process
+};
+
+// Runs a program to its end with its output thrown away.
+ProcessTime runProcess(const std::vector<std::string>& command) {
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -109,10 +115,26 @@ double runProcess(const std::vector<std::string>& command) {
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::runtime_error("cannot run " + command[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    struct rusage usage {};
+    wait4(child, &status, 0, &usage);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(command[0] + " failed");
-    return seconds;
+    auto cpu = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return {seconds, cpu(usage.ru_utime) + cpu(usage.ru_stime)};
+}
+
+// Times a whole process per iteration by hand (so that what is cleared
+// between runs is not counted) and reports its processor time as well.
+void timeProcess(benchmark::State& state, const std::vector<std::string>& command,
+                 const std::function<void()>& prepare) {
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        prepare();
+        ProcessTime time = runProcess(command);
+        state.SetIterationTime(time.seconds);
+        cpuSeconds += time.cpuSeconds;
+    }
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 // In process: plan and ninja file of the Debug configuration.
@@ -139,30 +161,27 @@ BENCHMARK(BuildPlanAndNinjaFile)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// Whole processes, timed by hand so that clearing CMake's build directory
-// between runs is not counted.
+// Whole processes, each with a new output: CMake gets a new build
+// directory, vekhost a new ninja file (an unchanged one would not be
+// written at all).
 void VekhostNinjaProcess(benchmark::State& state) {
     const Workspace& workspace = Workspace::Of(1000);
     fs::path output = workspace.Root() / "build.ninja";
-    // A new file every time, as CMake gets a new build directory: an
-    // unchanged file would not be written at all.
-    for (auto _ : state) {
-        fs::remove(output);
-        state.SetIterationTime(runProcess({VEKHOST_PATH, "--toolkit-dir", workspace.Toolkit().string(), "ninja",
-                                           workspace.Project().string(), "-o", output.string()}));
-    }
+    timeProcess(state,
+                {VEKHOST_PATH, "--toolkit-dir", workspace.Toolkit().string(), "ninja", workspace.Project().string(),
+                 "-o", output.string()},
+                [&] { fs::remove(output); });
 }
 BENCHMARK(VekhostNinjaProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void CMakeConfigureGenerateProcess(benchmark::State& state) {
     const Workspace& workspace = Workspace::Of(1000);
     fs::path build = workspace.Root() / "cmake-build";
-    for (auto _ : state) {
-        fs::remove_all(build);
-        state.SetIterationTime(runProcess({"cmake", "-S", workspace.Root().string(), "-B", build.string(), "-G",
-                                           "Ninja", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
-                                           "-DCMAKE_TOOLCHAIN_FILE=" + (workspace.Root() / "avr.cmake").string()}));
-    }
+    timeProcess(
+        state,
+        {"cmake", "-S", workspace.Root().string(), "-B", build.string(), "-G", "Ninja",
+         "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", "-DCMAKE_TOOLCHAIN_FILE=" + (workspace.Root() / "avr.cmake").string()},
+        [&] { fs::remove_all(build); });
 }
 BENCHMARK(CMakeConfigureGenerateProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -263,6 +263,10 @@ struct CommandChange {
     std::vector<std::string> rebuilt;    // programs that run again
 };
 
+void PrintTo(const CommandChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
 class CommandChangeTest : public BuildTest, public ::testing::WithParamInterface<CommandChange> {};
 
 TEST_P(CommandChangeTest, RebuildsWhatRunsTheChangedCommand) {
