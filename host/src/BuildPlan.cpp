@@ -128,9 +128,14 @@ BuildPlan::BuildPlan(Configuration& configuration, const std::vector<ProjectFile
     };
 
     BuildStep link{};
+    link.inputArguments.reserve(files.size());
+    link.inputs.reserve(files.size());
+    compiles_.reserve(files.size());
     std::unordered_map<std::string, const std::string*> objectOwners;  // object name in lower case: its source
+    objectOwners.reserve(files.size());
     const std::string objectPrefix =
         objectDirectory.empty() || objectDirectory.back() == '\\' ? objectDirectory : objectDirectory + '\\';
+    const std::string unixObjectPrefix = objectDirectory_.string() + (objectDirectory_ == "/" ? "" : "/");
     for (const ProjectFiles::File& file : files) {
         const TargetTools::ExtensionRule* rule = tools.RuleFor(file.path);
         if (!rule) continue;
@@ -157,9 +162,8 @@ BuildPlan::BuildPlan(Configuration& configuration, const std::vector<ProjectFile
         }
         step.inputs.push_back(paths.ToUnix(source));
         step.inputArguments.push_back(std::move(source));
-        std::string object = objectPrefix + objectName;
-        step.output = paths.ToUnix(object);
-        link.inputArguments.push_back(std::move(object));
+        step.output = unixObjectPrefix + objectName;
+        link.inputArguments.push_back(objectPrefix + objectName);
         link.inputs.push_back(step.output);
         compiles_.push_back(std::move(step));
     }

@@ -96,19 +96,23 @@ std::string NinjaFile(const BuildPlan& plan, const NinjaFileOptions& options) {
         std::string name = identifier(step.tool->tool);
         out += "build ";
         appendPath(out, step.output);
-        out += ": " + name;
+        out += ": ";
+        out += name;
         for (const std::string& input : step.inputs) {
             out += ' ';
             appendPath(out, input);
         }
-        out += orderOnly + "\n  files";
+        out += orderOnly;
+        out += "\n  files";
         appendWords(out, step.inputArguments);
         if (step.ownArguments) {
-            out += "  args_" + name;
+            out += "  args_";
+            out += name;
             appendWords(out, *step.ownArguments);
         }
     };
-    for (const BuildStep& step : plan.Compiles()) edge(step, " || " + listDirectory);
+    const std::string orderOnly = " || " + listDirectory;
+    for (const BuildStep& step : plan.Compiles()) edge(step, orderOnly);
     if (plan.Link()) {
         out += '\n';
         edge(*plan.Link(), "");
