@@ -14,6 +14,7 @@
 #include "host/HostError.h"
 #include "host/HostSession.h"
 #include "host/Project.h"
+#include "host/WholeFile.h"
 
 extern char** environ;
 

@@ -1,3 +1,5 @@
+#include "host/WholeFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "host/BuildFiles.h"
 #include "host/HostError.h"
 
 namespace {
@@ -20,8 +21,6 @@ bool holds(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 void WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
-    // A file that holds the text already is left as it is, time stamp and
-    // all, so that what watches it sees no change.
     if (holds(file, text)) return;
     std::filesystem::path absolute = std::filesystem::absolute(file);
     std::string temporary = (absolute.parent_path() / ("." + absolute.filename().string() + ".XXXXXX")).string();

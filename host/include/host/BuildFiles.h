@@ -24,8 +24,3 @@ struct NinjaFileOptions {
 // A HostError when an argument holds a line break, which no ninja command
 // can carry.
 std::string NinjaFile(const BuildPlan& plan, const NinjaFileOptions& options);
-
-// Writes a file whole: into a temporary file beside it, renamed over it, so
-// that a reader sees the old or the new text and never a part. A file that
-// holds the text already is not touched.
-void WriteWholeFile(const std::filesystem::path& file, const std::string& text);
