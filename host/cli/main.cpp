@@ -8,7 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "BuildCommands.h"
 #include "DeviceListing.h"
+#include "FileCommands.h"
 
 #include "host/CommandLine.h"
 #include "host/Configuration.h"
@@ -238,6 +240,9 @@ int main(int argc, char** argv) {
     std::string deviceKey;
     devices->add_option("KEY", deviceKey, "only this part");
 
+    FileCommands fileCommands(app);
+    BuildCommands buildCommands(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -249,6 +254,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    int status = 0;
     try {
         if (*devices) {
             if (deviceKey.empty())
@@ -325,11 +331,15 @@ int main(int argc, char** argv) {
             PageRenderOptions renderOptions;
             renderOptions.items = items;
             std::cout << RenderPage(*session, configurationOf(*project, configurationName), page, renderOptions);
+        } else if (fileCommands.Chosen()) {
+            fileCommands.Run(*session, loadProject);
+        } else if (buildCommands.Chosen()) {
+            status = buildCommands.Run(*session, loadProject, configurationOf);
         }
         reportSideTexts(*session);
     } catch (const std::exception& error) {
         std::cerr << "vekhost: " << error.what() << "\n";
         return 1;
     }
-    return 0;
+    return status;
 }

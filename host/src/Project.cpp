@@ -96,6 +96,7 @@ std::unique_ptr<Project> Project::Create(HostSession& session, const std::filesy
     std::unique_ptr<Project> project(new Project(session, file));
     pugi::xml_node root = project->skeleton_.append_child(kRoot);
     root.append_child(kFileVersionElement).text().set(Project::kFileVersion);
+    project->files_.Attach(root, project->where());
     project->AddConfiguration("Debug", true);
     project->AddConfiguration("Release", false);
     return project;
@@ -175,6 +176,7 @@ void Project::read(std::string_view bytes) {
     skeleton_.reset(document);
     for (pugi::xml_node element : skeleton_.document_element().children(kConfiguration))
         configurationNodes_.push_back(element);
+    files_.Attach(skeleton_.document_element(), where());
 }
 
 void Project::readConfiguration(pugi::xml_node element, Configuration& configuration) {
