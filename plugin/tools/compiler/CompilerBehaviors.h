@@ -261,15 +261,3 @@ public:
     using includePathsBehavior::includePathsBehavior;
 };
 }  // namespace OCCIncludePaths
-
-// The extra-options pair; older projects kept the lines in CCOtherOptions.
-namespace OIExtraOptions {
-class extraOptBehavior : public extraoptions::LinesAtHeadBehavior {
-public:
-    using LinesAtHeadBehavior::LinesAtHeadBehavior;
-};
-class extraOptCheckBehavior : public extraoptions::CheckedWhenTextBehavior {
-public:
-    using CheckedWhenTextBehavior::CheckedWhenTextBehavior;
-};
-}  // namespace OIExtraOptions

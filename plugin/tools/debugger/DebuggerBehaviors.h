@@ -85,15 +85,3 @@ public:
 
 inline constexpr const char* kDefaultMacroFile = "$TOOLKIT_DIR$\\*.mac";
 }  // namespace OCSetupFile
-
-// The debugger's pair on the shared "Extra Options" page.
-namespace OCExtraOptions {
-class extraOptBehavior : public extraoptions::LinesAtHeadBehavior {
-public:
-    using LinesAtHeadBehavior::LinesAtHeadBehavior;
-};
-class extraOptCheckBehavior : public extraoptions::CheckedWhenTextBehavior {
-public:
-    using CheckedWhenTextBehavior::CheckedWhenTextBehavior;
-};
-}  // namespace OCExtraOptions

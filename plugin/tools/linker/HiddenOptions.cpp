@@ -1,7 +1,7 @@
 // Linker options without a page: the memory symbols and the extra options
 // pair of the shared page.
 #include "resources/controls/ExtraOptionsControls.h"
-#include "tools/linker/ExtraOptionsBehavior.h"
+#include "tools/extra/ExtraOptions.h"
 #include "tools/linker/LinkConfigBehaviors.h"
 #include "tools/linker/LinkerOptions.h"
 
