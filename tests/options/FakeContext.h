@@ -19,7 +19,7 @@ public:
     }
     bool optionChanged(COHOption* option) override {
         changed.push_back(option);
-        return true;
+        return acceptChanges;
     }
     CString outputBaseName() override { return "prog"; }
     CString baseDirectory() override { return base; }
@@ -38,6 +38,8 @@ public:
     }
 
     std::vector<COHOption*> changed;
+    // What optionChanged answers.
+    bool acceptChanges = true;
     CString base = "C:\\proj";
 
 private:
