@@ -31,14 +31,6 @@ bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) 
     return true;
 }
 
-bool flashBehavior::isEnabled(OptionContext& context) {
-    return target::NoRampzSelectable(context);
-}
-
-bool sysConfigBehavior::isEnabled(OptionContext& context) {
-    return !target::IsGenericProcessor(context);
-}
-
 bool fpslicBehavior::isEnabled(OptionContext& context) {
     return target::ProcessorCode(context) == devices::kFpslicProcessorCode;
 }
