@@ -122,11 +122,21 @@ TEST_F(ConversionTest, TheTextItselfTakesItsDefault) {
 }
 
 // A tool whose older projects kept the text in an option of its own.
-COHConf::Edit FormerText("XTFormerOtherOptions", 1, {1047, 1599}, ArgSpec(""), "", "", new util::prefixedLinesBehavior);
-COHConf::Check NewCheck("XTExtraOptionsCheck", 1, 1251, ArgSpec(), 0,
-                        new extraoptions::CheckedWhenTextBehavior(&FormerText));
-COHConf::Edit NewText("XTExtraOptions", 1, 1664, 1665, ArgSpec(""), "", "",
-                      new extraoptions::LinesAtHeadBehavior(&NewCheck, &FormerText));
+constexpr COHConf::ToolVersion kVersion{1};
+COHConf::Edit FormerText{kVersion,
+                         {.name = "XTFormerOtherOptions",
+                          .controls = {1047, 1599},
+                          .args = "",
+                          .behaviour = new util::prefixedLinesBehavior}};
+COHConf::Check NewCheck{kVersion,
+                        {.name = "XTExtraOptionsCheck",
+                         .controls = {1251},
+                         .behaviour = new extraoptions::CheckedWhenTextBehavior(&FormerText)}};
+COHConf::Edit NewText{kVersion,
+                      {.name = "XTExtraOptions",
+                       .controls = {1664, 1665},
+                       .args = "",
+                       .behaviour = new extraoptions::LinesAtHeadBehavior(&NewCheck, &FormerText)}};
 
 TEST_F(ConversionTest, APairReplacingAFormerOptionTakesItsText) {
     for (const char* former : {"--foo\r\n--bar", ""}) {
