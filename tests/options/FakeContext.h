@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "../support/Strings.h"
 #include "sdk/Option.h"
 
 // A configuration of a few options, standing in for the IDE's: it creates
@@ -46,9 +47,3 @@ private:
     bool debug_;
     std::map<const COHOptionDescriptor*, std::unique_ptr<COHOption>> options_;
 };
-
-inline std::vector<std::string> Strings(const ArgumentList& arguments) {
-    std::vector<std::string> out;
-    for (const CString& argument : arguments) out.push_back(argument.str());
-    return out;
-}
