@@ -19,10 +19,6 @@ bool behavior::update(ListState* value, OptionContext&) {
     return changed;
 }
 
-bool enhancedCoreBehavior::isEnabled(OptionContext& context) {
-    return target::IsGenericProcessor(context);
-}
-
 bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) {
     if (target::IsGenericProcessor(context)) return false;
     const unsigned char enhanced = target::CurrentDevice(context).hasFlag(devices::DeviceFlag::EnhancedCore) ? 1 : 0;

@@ -28,9 +28,9 @@ public:
 
 // A named part decides itself whether it has the enhanced core; only a
 // generic choice leaves it to the user.
-class enhancedCoreBehavior : public COHConf::Check::defaultBehavior {
+class enhancedCoreBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    enhancedCoreBehavior() : enabledWhile(target::IsGenericProcessor) {}
     bool update(unsigned char* value, OptionContext& context) override;
 };
 
