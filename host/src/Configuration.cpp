@@ -53,9 +53,11 @@ int Configuration::Settle(int maxPasses) {
         changed_ = false;
         changedNames_.clear();
         // Index loop: an update may ask for an unregistered option, which
-        // findOption then appends to the list.
+        // findOption then appends to the list. An option that changes
+        // announces it through optionChanged itself; its answer only backs
+        // that up, so that every change is announced exactly once.
         for (size_t i = 0; i < ordered_.size(); ++i)
-            if (ordered_[i]->Update(*this)) optionChanged(ordered_[i]);
+            if (ordered_[i]->Update(*this)) changed_ = true;
         if (!changed_) return pass;
     }
     std::string names;

@@ -13,6 +13,7 @@
 #include "resources/controls/CcOptControls.h"
 #include "resources/controls/CcOutputControls.h"
 #include "resources/controls/CcPreprocessorControls.h"
+#include "resources/controls/DirectoryOptionsControls.h"
 #include "resources/controls/ExtraOptionsControls.h"
 #include "resources/controls/KluneDefineControls.h"
 #include "resources/controls/KluneErrorControls.h"
@@ -27,6 +28,9 @@
 #include "resources/controls/KorvidJtagIceControls.h"
 #include "resources/controls/KorvidRomMonitorControls.h"
 #include "resources/controls/KorvidSetupControls.h"
+#include "resources/controls/LibraryConfigControls.h"
+#include "resources/controls/SystemConfigControls.h"
+#include "resources/controls/TargetControls.h"
 
 namespace {
 
@@ -61,88 +65,88 @@ constexpr int kPageHeight = 158;
 // ---- General options --------------------------------------------------
 
 constexpr ControlRow kTarget[] = {
-    {1048, GroupBox, "&Processor configuration"},
-    {1105, ComboBox, ""},
-    {1023, CheckBox, "&Enhanced core."},
-    {1027, CheckBox, "&No RAMPZ register."},
-    {1026, CheckBox, "&Use 64-bit doubles."},
-    {1049, GroupBox, "&Memory model"},
-    {1106, ComboBox, ""},
-    {1191, GroupBox, "System Configuration"},
-    {1170, CheckBox, "&Configure system using dialogs (not in .KCL file)."},
-    {1193, Label, "&FPSLIC partitioning"},
-    {1192, ComboBox, ""},
+    {targetpage::kVariantProcessorGroup, GroupBox, "&Processor configuration"},
+    {targetpage::kVariantProcessor, ComboBox, ""},
+    {targetpage::kGGEnhancedCore, CheckBox, "&Enhanced core."},
+    {targetpage::kGG64KFlash, CheckBox, "&No RAMPZ register."},
+    {targetpage::kGG64BitDoubles, CheckBox, "&Use 64-bit doubles."},
+    {targetpage::kVariantMemoryGroup, GroupBox, "&Memory model"},
+    {targetpage::kVariantMemory, ComboBox, ""},
+    {targetpage::kGGEnableConfigGroup, GroupBox, "System Configuration"},
+    {targetpage::kGGEnableConfig, CheckBox, "&Configure system using dialogs (not in .KCL file)."},
+    {targetpage::kGGFPSLICCOnfigLabel, Label, "&FPSLIC partitioning"},
+    {targetpage::kGGFPSLICCOnfig, ComboBox, ""},
 };
 
 // The partitions with a one-digit data size carry three blanks after the
 // comma so that the columns line up; the texts are stored and shown so.
 constexpr ComboRow kTargetCombo[] = {
-    {1192, "20k CODE, 16k DATA"},
-    {1192, "24k CODE, 12k DATA"},
-    {1192, "28k CODE,   8k DATA"},
-    {1192, "32k CODE,   4k DATA"},
+    {targetpage::kGGFPSLICCOnfig, "20k CODE, 16k DATA"},
+    {targetpage::kGGFPSLICCOnfig, "24k CODE, 12k DATA"},
+    {targetpage::kGGFPSLICCOnfig, "28k CODE,   8k DATA"},
+    {targetpage::kGGFPSLICCOnfig, "32k CODE,   4k DATA"},
 };
 
 constexpr ControlRow kLibraryConfig[] = {
-    {1174, CheckBox, "Ena&ble bit definitions in I/O-Include files."},
-    {1171, GroupBox, "&Library type"},
-    {1164, RadioButton, "&C/EC++ ANSI-Library."},
-    {1165, RadioButton, "Oxu Sys&tems VIre C-Library."},
-    {1172, GroupBox, "Dynamic memory allocatio&n"},
-    {1183, Label, "&Heap size:"},
-    {1144, Edit, ""},
-    {1184, Label, "Note:"},
-    {1185, Label, "The heap will only be included if needed."},
-    {1178, GroupBox, "&Printf formater"},
-    {1145, RadioButton, "&Full (or custom)"},
-    {1146, RadioButton, "No floating &point support"},
-    {1147, RadioButton, "&Reduced formating"},
-    {1148, RadioButton, "&Minimal"},
-    {1179, GroupBox, "&Scanf parser"},
-    {1149, RadioButton, "F&ull (or custom)"},
-    {1150, RadioButton, "No fl&oating point support"},
-    {1151, RadioButton, "Re&duced formating"},
-    {1152, RadioButton, "M&inimal"},
+    {libraryconfig::kLCEnableBitDefs, CheckBox, "Ena&ble bit definitions in I/O-Include files."},
+    {libraryconfig::kLCLibTypeGroup, GroupBox, "&Library type"},
+    {libraryconfig::kLCLibTypeStandard, RadioButton, "&C/EC++ ANSI-Library."},
+    {libraryconfig::kLCLibTypeVire, RadioButton, "Oxu Sys&tems VIre C-Library."},
+    {libraryconfig::kLCHeapSizeGroup, GroupBox, "Dynamic memory allocatio&n"},
+    {libraryconfig::kLCHeapSizeLabel, Label, "&Heap size:"},
+    {libraryconfig::kLCHeapSize, Edit, ""},
+    {libraryconfig::kLCHeapSizeNoteLabel, Label, "Note:"},
+    {libraryconfig::kLCHeapSizeNote, Label, "The heap will only be included if needed."},
+    {libraryconfig::kLCPrintfSizeGroup, GroupBox, "&Printf formater"},
+    {libraryconfig::kLCPrintfSizeFull, RadioButton, "&Full (or custom)"},
+    {libraryconfig::kLCPrintfSizeNoFloat, RadioButton, "No floating &point support"},
+    {libraryconfig::kLCPrintfSizeReduced, RadioButton, "&Reduced formating"},
+    {libraryconfig::kLCPrintfSizeMinimal, RadioButton, "&Minimal"},
+    {libraryconfig::kLCScanfSizeGroup, GroupBox, "&Scanf parser"},
+    {libraryconfig::kLCScanfSizeFull, RadioButton, "F&ull (or custom)"},
+    {libraryconfig::kLCScanfSizeNoFloat, RadioButton, "No fl&oating point support"},
+    {libraryconfig::kLCScanfSizeReduced, RadioButton, "Re&duced formating"},
+    {libraryconfig::kLCScanfSizeMinimal, RadioButton, "M&inimal"},
 };
 
 constexpr ControlRow kSystemConfig[] = {
-    {1175, GroupBox, "&Data stack (CSTACK)"},
-    {1186, Label, "&Size (bytes):"},
-    {1142, Edit, ""},
-    {1160, CheckBox, "&Place in external memory"},
-    {1176, GroupBox, "&Return address stack (RSTACK)"},
-    {1189, Label, "S&ize (levels):"},
-    {1143, Edit, ""},
-    {1161, CheckBox, "P&lace in external memory"},
-    {1177, GroupBox, "E&xternal Memory Configuration"},
-    {1162, CheckBox, "&Enable external memory bus."},
-    {1163, CheckBox, "Add one &wait-state to external memory accesses."},
+    {systemconfig::kSCCStackSizeGroup, GroupBox, "&Data stack (CSTACK)"},
+    {systemconfig::kSCCStackSizeLabel, Label, "&Size (bytes):"},
+    {systemconfig::kSCCStackSize, Edit, ""},
+    {systemconfig::kSCExtCStack, CheckBox, "&Place in external memory"},
+    {systemconfig::kSCRStackSizeGroup, GroupBox, "&Return address stack (RSTACK)"},
+    {systemconfig::kSCRStackSizeLabel, Label, "S&ize (levels):"},
+    {systemconfig::kSCRStackSize, Edit, ""},
+    {systemconfig::kSCExtRStack, CheckBox, "P&lace in external memory"},
+    {systemconfig::kExternalMemoryGroup, GroupBox, "E&xternal Memory Configuration"},
+    {systemconfig::kSCEnableBus, CheckBox, "&Enable external memory bus."},
+    {systemconfig::kSCAddWaitstate, CheckBox, "Add one &wait-state to external memory accesses."},
     // A grid: row captions, then one column per region with base and size.
-    {1187, Label, "&Base address"},
-    {1188, Label, "Memory si&ze"},
-    {1180, Label, "R&AM"},
-    {1153, Edit, ""},
-    {1154, Edit, ""},
-    {1181, Label, "R&OM"},
-    {1155, Edit, ""},
-    {1156, Edit, ""},
-    {1182, Label, "&Non-Volatile"},
-    {1157, Edit, ""},
-    {1158, Edit, ""},
-    {1190, CheckBox, "Initialize unused interrupt &vectors with RETI instructions."},
+    {systemconfig::kBaseAddressCaption, Label, "&Base address"},
+    {systemconfig::kMemorySizeCaption, Label, "Memory si&ze"},
+    {systemconfig::kSCRamBaseLabel, Label, "R&AM"},
+    {systemconfig::kSCRamBase, Edit, ""},
+    {systemconfig::kSCRamSize, Edit, ""},
+    {systemconfig::kSCRomBaseLabel, Label, "R&OM"},
+    {systemconfig::kSCRomBase, Edit, ""},
+    {systemconfig::kSCRomSize, Edit, ""},
+    {systemconfig::kSCNVBaseLabel, Label, "&Non-Volatile"},
+    {systemconfig::kSCNVBase, Edit, ""},
+    {systemconfig::kSCNVSize, Edit, ""},
+    {systemconfig::kSCInitWithReti, CheckBox, "Initialize unused interrupt &vectors with RETI instructions."},
 };
 
 constexpr ControlRow kDirectoryOptions[] = {
-    {1238, GroupBox, "&Output file"},
-    {1239, RadioButton, "&Executable"},
-    {1240, RadioButton, "&Library"},
-    {1241, GroupBox, "Output &directories"},
-    {1011, Label, "E&xecutables/libraries:"},
-    {1038, Edit, ""},
-    {1013, Label, "O&bject files:"},
-    {1039, Edit, ""},
-    {1015, Label, "Li&st files:"},
-    {1040, Edit, ""},
+    {directoryoptions::kOutputFileGroup, GroupBox, "&Output file"},
+    {directoryoptions::kGOutputBinaryExecutable, RadioButton, "&Executable"},
+    {directoryoptions::kGOutputBinaryLibrary, RadioButton, "&Library"},
+    {directoryoptions::kOutputDirectoriesGroup, GroupBox, "Output &directories"},
+    {directoryoptions::kExePathLabel, Label, "E&xecutables/libraries:"},
+    {directoryoptions::kExePath, Edit, ""},
+    {directoryoptions::kObjPathLabel, Label, "O&bject files:"},
+    {directoryoptions::kObjPath, Edit, ""},
+    {directoryoptions::kListPathLabel, Label, "Li&st files:"},
+    {directoryoptions::kListPath, Edit, ""},
 };
 
 // ---- Compiler -----------------------------------------------------------

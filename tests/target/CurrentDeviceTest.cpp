@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "../general/TargetConfiguration.h"
+#include "../support/PluginHost.h"
 #include "devices/CoreVariants.h"
-#include "target/CurrentDevice.h"
 #include "devices/ProcessorList.h"
+#include "target/CurrentDevice.h"
 #include "target/ProcessorPredicates.h"
+#include "target/TargetOptions.h"
 
 namespace {
 
-using target::CurrentDevice;
 using devices::DeviceRecord;
 using devices::GenericRecord;
+using target::CurrentDevice;
 
 struct ResolvedCase {
     int code;
@@ -73,7 +74,8 @@ const ResolvedCase kResolvedCases[] = {
 
 TEST(CurrentDevice, EveryProcessorCodeResolvesToItsPart) {
     ASSERT_EQ(std::size(kResolvedCases), devices::ProcessorList().size());
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     for (const ResolvedCase& expected : kResolvedCases) {
         SCOPED_TRACE("code " + std::to_string(expected.code));
         configuration.Choose(expected.code);
@@ -88,7 +90,8 @@ TEST(CurrentDevice, EveryProcessorCodeResolvesToItsPart) {
 }
 
 TEST(CurrentDevice, GenericChoicesAreTheCoreVariantRecords) {
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     for (int variant = 0; variant <= 6; ++variant) {
         configuration.Choose(variant);
         EXPECT_EQ(CurrentDevice(configuration), GenericRecord(variant)) << "-v" << variant;
@@ -99,7 +102,8 @@ TEST(CurrentDevice, CodesWithoutAChoiceGiveGenericVariantZero) {
     for (int code : {-1, 20, 36, 1000}) EXPECT_EQ(target::ResolveProcessorCode(code), GenericRecord(0)) << code;
 
     // A selection past the last item names no choice.
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     configuration.Choose(27);
     ASSERT_EQ(CurrentDevice(configuration).name, "ATmega128");
     general::VariantProcessor.value(configuration).selected = 99;
@@ -108,7 +112,9 @@ TEST(CurrentDevice, CodesWithoutAChoiceGiveGenericVariantZero) {
 }
 
 TEST(CurrentDevice, FollowsEveryChangeOfChoiceAcrossConfigurations) {
-    TargetConfiguration first, second;
+    PluginHost host;
+    PluginConfiguration& first = host.New();
+    PluginConfiguration& second = host.New();
     first.Choose(27);   // m128
     second.Choose(31);  // m64
     EXPECT_EQ(CurrentDevice(first).name, "ATmega128");
@@ -151,9 +157,10 @@ const PredicateCase kPredicateCases[] = {
 // clang-format on
 
 TEST(ProcessorPredicates, CombineTheChoiceWithTheTargetOptions) {
+    PluginHost host;
     for (const PredicateCase& c : kPredicateCases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
-        TargetConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         configuration.Choose(c.code);
         general::GGEnhancedCore.value(configuration) = c.enhancedCore;
         general::GG64KFlash.value(configuration) = c.noRampz;
@@ -182,7 +189,8 @@ TEST(ProcessorPredicates, MaxAddressFollowsTheCoreVariant) {
         {11 /*4414, variant 1*/, 0xFFFF},
         {27 /*m128, variant 3*/, 0xFFFF},
     };
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     for (const auto& c : cases) {
         configuration.Choose(c.code);
         EXPECT_EQ(target::MaxAddress(configuration), c.maxAddress) << "code " << c.code;
