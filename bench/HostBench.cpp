@@ -1,6 +1,7 @@
 // Speed of the host's everyday work with the real plug-in: loading it and
 // registering its options, creating and settling a configuration, one tool's
-// command line, and saving and loading a project of 1,000 configurations.
+// command line (and the linker's with memory symbols), and saving and
+// loading a project of 1,000 configurations.
 // The figures grow with every tool the plug-in registers.
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "host/CommandLine.h"
 #include "host/HostSession.h"
+#include "host/OptionEditor.h"
 #include "host/Project.h"
 
 namespace {
@@ -73,6 +75,27 @@ void ToolArguments(benchmark::State& state) {
     state.counters["arguments"] = static_cast<double>(arguments);
 }
 BENCHMARK(ToolArguments)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The linker's longest everyday command line: a part configured through the
+// option pages, whose memory symbols and template command file the linker
+// gets along with its runtime library.
+void LinkerArgumentsWithMemorySymbols(benchmark::State& state) {
+    HostSession session(VEK_PLUGIN_PATH, settings());
+    auto project = Project::Create(session, scratchFile("symbols"));
+    Configuration& debug = *project->FindConfiguration("Debug");
+    OptionEditor editor(session, debug);
+    editor.Set("Variant Processor", "--cpu=m128");
+    editor.Set("Variant Memory", "Small");
+    const HostCategory& linker = *session.Registry().Find("linker");
+    size_t arguments = 0;
+    for (auto _ : state) {
+        auto list = debug.Arguments(linker);
+        arguments = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["arguments"] = static_cast<double>(arguments);
+}
+BENCHMARK(LinkerArgumentsWithMemorySymbols)->Unit(benchmark::kMicrosecond);
 
 void SaveAndLoadThousandConfigurations(benchmark::State& state) {
     HostSession session(VEK_PLUGIN_PATH, settings());

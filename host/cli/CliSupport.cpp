@@ -1,6 +1,10 @@
 #include "CliSupport.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "host/Configuration.h"
@@ -10,9 +14,25 @@
 #include "host/PluginLibrary.h"
 #include "host/Project.h"
 
-CommandContext::CommandContext(const GlobalOptions& global) : global_(global) {}
+CommandContext::CommandContext(const GlobalOptions& global)
+    : global_(global), terminal_(std::cout.rdbuf(answer_.rdbuf())) {}
 
-CommandContext::~CommandContext() = default;
+CommandContext::~CommandContext() {
+    std::cout.rdbuf(terminal_);
+}
+
+void CommandContext::WriteAnswer() {
+    std::cout.flush();
+    const std::string text = answer_.str();
+    answer_.str("");
+    for (size_t written = 0; written < text.size();) {
+        ssize_t count = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0)
+            throw HostError(std::string("cannot write to standard output: ") + std::strerror(count < 0 ? errno : EIO));
+        written += static_cast<size_t>(count);
+    }
+}
 
 HostSession& CommandContext::Session() {
     if (session_) return *session_;
@@ -106,6 +126,7 @@ std::string WithListing(const UnknownNameError& error, const std::string& projec
         case UnknownNameError::Of::Option:
             return std::string(error.what()) + " (vekhost options TOOL lists every option)";
         case UnknownNameError::Of::Choice:
+            if (error.Page().empty()) return error.what();
             return std::string(error.what()) + " (vekhost page " + projectFile + " " + error.Page() +
                    " --items lists every choice)";
         case UnknownNameError::Of::Page:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,22 @@ public:
 };
 
 // What the commands share: the plug-in session, opened on first use, the
-// projects read in it and the side texts to report at the end.
+// projects read in it, the side texts to report at the end, and standard
+// output, which is the answer: while the context lives, std::cout collects
+// it, so that it goes out in one piece and a failure to write it has the
+// system's reason.
 class CommandContext {
 public:
     explicit CommandContext(const GlobalOptions& global);
     ~CommandContext();
+    CommandContext(const CommandContext&) = delete;
+    CommandContext& operator=(const CommandContext&) = delete;
+
+    // Writes what was collected so far: at the end, and before another
+    // program writes to the terminal itself. HostError with the system's
+    // reason when standard output cannot take it (a full disk, a closed
+    // pipe while SIGPIPE is ignored).
+    void WriteAnswer();
 
     HostSession& Session();
     // Reads a project; says on standard error when it was converted from an
@@ -48,6 +60,8 @@ public:
 private:
     const GlobalOptions& global_;
     std::unique_ptr<HostSession> session_;
+    std::ostringstream answer_;
+    std::streambuf* terminal_;
 };
 
 // -c/--config, several times, and --all-configs.

@@ -38,7 +38,7 @@ public:
         }
         OptionFacts facts = OptionInspector(session, configuration, true).Inspect(descriptor);
         std::vector<std::string> arguments;
-        if (facts.category && !facts.retired)
+        if (facts.category && !facts.OnlyRead())
             for (const Configuration::Argument& argument : configuration.AttributedArguments(*facts.category))
                 if (argument.option == facts.name) arguments.push_back(argument.text);
         std::vector<Enabler> enablers = EnablingFinder(session, configuration).Find(descriptor);
@@ -49,7 +49,10 @@ public:
                   << ", configuration " << configuration.Name() << "\n";
         std::cout << "  value:      " << (facts.value.empty() ? "(empty)" : facts.value) << "\n";
         if (facts.range) std::cout << "  range:      " << facts.range->first << " to " << facts.range->second << "\n";
-        if (facts.retired)
+        if (facts.library)
+            std::cout << "  library:    retired in revision " << facts.retiredIn
+                      << ", kept on the IDE's runtime library page; its arguments come first\n";
+        if (facts.OnlyRead())
             std::cout << "  retired:    only read from older projects\n";
         else if (facts.enabled)
             std::cout << "  enabled:    yes\n";

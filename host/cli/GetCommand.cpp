@@ -58,7 +58,7 @@ private:
         if (names_.empty()) {
             for (const auto& category : registry.Categories())
                 for (const COHOptionDescriptor* descriptor : category->AllDescriptors())
-                    if (!category->IsRetired(descriptor)) descriptors.push_back(descriptor);
+                    if (!category->IsOnlyRead(descriptor)) descriptors.push_back(descriptor);
             return descriptors;
         }
         for (const std::string& name : names_) try {

@@ -23,12 +23,19 @@ struct Row {
 };
 
 // The options of a category grouped by revision: the added ones in
-// registration order, the directory and output-file options in the group
-// that was open when they were handed over.
+// registration order, noting when they were retired; the directory and
+// output-file options in the group that was open when they were handed
+// over.
 std::vector<Row> rowsOf(const HostCategory& category) {
     std::vector<Row> rows;
-    for (const HostCategory::Entry& entry : category.Entries())
-        rows.push_back({entry.revision, entry.descriptor, entry.retired ? "retired" : ""});
+    for (const HostCategory::Entry& entry : category.Entries()) {
+        std::string note;
+        if (entry.retired) {
+            note = "retired in revision " + std::to_string(entry.retiredIn);
+            if (category.IsLibraryOption(entry.descriptor)) note += "; runtime library, arguments first";
+        }
+        rows.push_back({entry.revision, entry.descriptor, note});
+    }
     const std::pair<const COHOptionDescriptor*, const char*> specials[] = {
         {category.ExecutableDirOption(), "executable directory"},
         {category.ObjectDirOption(), "object directory"},
@@ -66,31 +73,36 @@ public:
         for (const HostCategory* category : categories) {
             if (!first) std::cout << "\n";
             first = false;
-            printCategory(pages, *category);
+            printCategory(registry, pages, *category);
         }
     }
 
 private:
-    static void printCategory(const OptionPages& pages, const HostCategory& category) {
+    // Names as `set` and `get` take them; options only read from older
+    // projects have no kind or page; the linker's runtime library options
+    // are on the IDE's own page.
+    static void printCategory(const HostRegistry& registry, const OptionPages& pages, const HostCategory& category) {
         std::cout << Heading(category) << "\n  pages:";
-        for (const std::string& page : category.Pages()) {
-            bool known = false;
-            for (const auto& candidate : pages.Pages())
-                if (candidate.category == &category && candidate.name == page) known = candidate.dialog != nullptr;
-            std::cout << " " << page << (known ? "" : " (no template)");
+        bool any = false;
+        for (const OptionPages::Page& page : pages.Pages()) {
+            if (page.category != &category) continue;
+            any = true;
+            std::cout << " " << page.name << (page.ideOwned ? " (IDE)" : page.dialog ? "" : " (no template)");
         }
-        if (category.Pages().empty()) std::cout << " (none)";
+        if (!any) std::cout << " (none)";
         std::cout << "\n";
-        int revision = 0;
+        // Revision headings only where there is more than one revision.
+        int revision = category.Revisions() > 1 ? -1 : 0;
         for (const Row& row : rowsOf(category)) {
             if (row.revision != revision) {
                 revision = row.revision;
                 std::cout << "  --- revision " << revision << " ---\n";
             }
-            OptionPlacement placement = pages.Place(category, row.descriptor);
+            bool shown = !category.IsOnlyRead(row.descriptor);
+            OptionPlacement placement = shown ? pages.Place(category, row.descriptor) : OptionPlacement{};
             std::ostringstream line;
-            line << "  " << std::left << std::setw(28) << row.descriptor->GetName().str() << " " << std::setw(10)
-                 << EditKindName(placement.kind) << " " << std::setw(22)
+            line << "  " << std::left << std::setw(28) << registry.UserName(row.descriptor) << " " << std::setw(10)
+                 << (shown ? EditKindName(placement.kind) : "-") << " " << std::setw(22)
                  << (placement.pageName.empty() ? "-" : placement.pageName) << row.note;
             std::string text = line.str();
             text.erase(text.find_last_not_of(' ') + 1);
@@ -112,7 +124,8 @@ private:
                 if (page.category == category)
                     tool["pages"].push_back(
                         {{"name", page.name},
-                         {"title", page.dialog ? nlohmann::json(page.dialog->title) : nlohmann::json()}});
+                         {"title", page.dialog ? nlohmann::json(page.dialog->title) : nlohmann::json()},
+                         {"ide", page.ideOwned}});
             tool["options"] = nlohmann::json::array();
             for (const Row& row : rowsOf(*category))
                 tool["options"].push_back(json::Option(inspector.Inspect(row.descriptor)));

@@ -50,6 +50,7 @@ private:
                 list.push_back({{"page", nameOf(page)},
                                 {"template", page.name},
                                 {"title", page.dialog ? nlohmann::json(page.dialog->title) : nlohmann::json()},
+                                {"ide", page.ideOwned},
                                 {"tool", json::Tool(*page.category)}});
             return PrintJson({{"pages", list}});
         }
@@ -60,7 +61,8 @@ private:
                 std::cout << Heading(*shown) << "\n";
             }
             std::cout << "  " << std::left << std::setw(32) << nameOf(page)
-                      << (page.dialog ? page.dialog->title : "(no template)") << "\n";
+                      << (page.dialog ? page.dialog->title : "(no template)") << (page.ideOwned ? " (IDE)" : "")
+                      << "\n";
         }
     }
 

@@ -1,9 +1,5 @@
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <iostream>
-#include <sstream>
-
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -77,23 +73,6 @@ std::string describe(const CLI::ParseError& error, const CLI::App& app, int argc
     return std::string(error.what()) + " (see " + help + ")";
 }
 
-// Standard output is the answer: when it cannot be written whole (a full
-// disk, a closed pipe while SIGPIPE is ignored), the command failed. The
-// commands write into a buffer that goes out here in one piece, so that the
-// reason is the one the system gave.
-bool writeOut(const std::string& text) {
-    for (size_t written = 0; written < text.size();) {
-        ssize_t count = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            std::cerr << "vekhost: cannot write to standard output: " << std::strerror(count < 0 ? errno : EIO) << "\n";
-            return false;
-        }
-        written += static_cast<size_t>(count);
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,8 +104,6 @@ int main(int argc, char** argv) {
     global.baseDirGiven = baseDir->count() > 0;
 
     int status = 0;
-    std::ostringstream answer;
-    std::streambuf* terminal = std::cout.rdbuf(answer.rdbuf());
     CommandContext context(global);
     try {
         if (version) {
@@ -143,7 +120,11 @@ int main(int argc, char** argv) {
         std::cerr << "vekhost: " << error.what() << "\n";
         status = kFailure;
     }
-    std::cout.rdbuf(terminal);
-    if (!writeOut(answer.str()) && status == 0) status = kFailure;
+    try {
+        context.WriteAnswer();
+    } catch (const std::exception& error) {
+        std::cerr << "vekhost: " << error.what() << "\n";
+        if (status == 0) status = kFailure;
+    }
     return status;
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "host/Configuration.h"
+#include "host/HostError.h"
+#include "host/HostRegistry.h"
 #include "host/HostSession.h"
-#include "host/NameMatcher.h"
 
 namespace {
 
@@ -37,7 +38,14 @@ void ChangeReport::Finish(const std::vector<std::string>& given) {
     changes_.clear();
     stranded_.clear();
     std::vector<OptionFacts> after = OptionInspector(session_, configuration_).InspectAll();
-    NameMatcher givenNames(given);
+    // The options named as the user named them: in any case, as TOOL:NAME.
+    std::vector<const COHOptionDescriptor*> set;
+    for (const std::string& name : given) try {
+            if (const COHOptionDescriptor* descriptor = session_.Registry().FindDescriptor(name))
+                set.push_back(descriptor);
+        } catch (const HostError&) {
+            // a name the edit refused already
+        }
     for (size_t i = 0; i < after.size() && i < before_.size(); ++i) {
         const OptionFacts& was = before_[i];
         const OptionFacts& is = after[i];
@@ -45,9 +53,9 @@ void ChangeReport::Finish(const std::vector<std::string>& given) {
             // An option the user could change, and still can, that an update
             // changed has moved under the user; one that now follows others
             // (greyed out) only followed them.
-            Cause cause = givenNames.Find(is.name).index  ? Cause::Set
-                          : editable(was) && editable(is) ? Cause::Moved
-                                                          : Cause::Followed;
+            Cause cause = std::find(set.begin(), set.end(), is.descriptor) != set.end() ? Cause::Set
+                          : editable(was) && editable(is)                               ? Cause::Moved
+                                                                                        : Cause::Followed;
             changes_.push_back({is.name, was.value, is.value, cause});
         }
         if (onUnavailableChoice(is) && !onUnavailableChoice(was)) stranded_.push_back({is.name, is.value});

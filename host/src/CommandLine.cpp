@@ -1,28 +1,50 @@
 #include "host/CommandLine.h"
 
-#include <cstring>
-
 #include "host/HostRegistry.h"
 
-std::string ShellQuote(const std::string& argument) {
-    static constexpr const char* kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
-    bool plain = !argument.empty();
-    for (char c : argument)
-        if (!std::strchr(kPlain, c) || c == '\0') plain = false;
-    if (plain) return argument;
-    std::string quoted = "'";
-    for (char c : argument) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
+namespace {
+// Characters no POSIX shell treats specially, as a table: command lines of
+// thousands of files are quoted when a build is written.
+struct PlainCharacters {
+    bool plain[256] = {};
+    constexpr PlainCharacters() {
+        for (const char* c = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-"; *c; ++c)
+            plain[static_cast<unsigned char>(*c)] = true;
     }
-    return quoted + "'";
+};
+constexpr PlainCharacters kPlain;
+
+void appendQuoted(std::string& out, const std::string& argument) {
+    bool plain = !argument.empty();
+    for (char c : argument) plain = plain && kPlain.plain[static_cast<unsigned char>(c)];
+    if (plain) {
+        out += argument;
+        return;
+    }
+    out += '\'';
+    size_t start = 0;
+    for (size_t quote = argument.find('\''); quote != std::string::npos; quote = argument.find('\'', start)) {
+        out.append(argument, start, quote - start);
+        out += "'\\''";
+        start = quote + 1;
+    }
+    out.append(argument, start, std::string::npos);
+    out += '\'';
+}
+}  // namespace
+
+std::string ShellQuote(const std::string& argument) {
+    std::string quoted;
+    appendQuoted(quoted, argument);
+    return quoted;
 }
 
 std::string ShellLine(const std::vector<std::string>& arguments) {
     std::string line;
-    for (const std::string& argument : arguments) line += (line.empty() ? "" : " ") + ShellQuote(argument);
+    for (const std::string& argument : arguments) {
+        if (!line.empty()) line += ' ';
+        appendQuoted(line, argument);
+    }
     return line;
 }
 

@@ -72,9 +72,11 @@ int Configuration::Settle(int maxPasses) {
         changed_ = false;
         changedNames_.clear();
         // Index loop: an update may ask for an unregistered option, which
-        // findOption then appends to the list.
+        // findOption then appends to the list. An option that changes
+        // announces it through optionChanged itself; its answer only backs
+        // that up, so that every change is announced exactly once.
         for (size_t i = 0; i < ordered_.size(); ++i)
-            if (ordered_[i]->Update(*this)) optionChanged(ordered_[i]);
+            if (ordered_[i]->Update(*this)) changed_ = true;
         if (!changed_) return pass;
     }
     std::string names;
@@ -115,21 +117,25 @@ std::vector<std::string> Configuration::generate(
     const HostCategory& category, const std::function<void(const std::string&, const ArgumentList&)>& afterEach) {
     Activation activation(*this);
     ArgumentList list;
-    for (const HostCategory::Entry& entry : category.Entries()) {
-        if (entry.retired) continue;
-        COHOption* option = findOption(entry.descriptor);
-        if (!option) continue;
+    auto give = [&](COHOptionDescriptor* descriptor) {
+        COHOption* option = findOption(descriptor);
+        if (!option) return;
         int before = list.GetCount();
         try {
             option->GenerateArguments(list, *this);
         } catch (const std::exception& error) {
             // The plug-in's own words ("path is at root level") need the
             // option and the configuration to mean anything to a user.
-            throw HostError("configuration '" + Name() + "': option '" + entry.descriptor->GetName().str() +
+            throw HostError("configuration '" + Name() + "': option '" + descriptor->GetName().str() +
                             "' cannot give its arguments: " + error.what());
         }
-        if (afterEach && list.GetCount() != before) afterEach(entry.descriptor->GetName().str(), list);
-    }
+        if (afterEach && list.GetCount() != before) afterEach(registry_.UserName(descriptor), list);
+    };
+    // The runtime library comes first, as the IDE's library page gives it;
+    // lines that options insert at the head still go before it.
+    for (COHOptionDescriptor* descriptor : category.LibraryOptions()) give(descriptor);
+    for (const HostCategory::Entry& entry : category.Entries())
+        if (!entry.retired) give(entry.descriptor);
     return texts(list);
 }
 

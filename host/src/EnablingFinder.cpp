@@ -49,8 +49,10 @@ std::string inWords(const OptionFacts& facts) {
             return facts.text == "1" ? "checked" : "unchecked";
         case EditKind::Radio:
         case EditKind::List:
-            if (facts.selected >= 0 && static_cast<size_t>(facts.selected) < facts.choices.size())
-                return "\"" + facts.choices[static_cast<size_t>(facts.selected)].label + "\"";
+            // A choice without a label (a button beside its field) by its number.
+            for (const ChoiceFacts& choice : facts.choices)
+                if (choice.number == facts.selected)
+                    return choice.label.empty() ? "#" + std::to_string(choice.number) : "\"" + choice.label + "\"";
             return "\"" + facts.value + "\"";
         default:
             return facts.text.empty() ? "empty" : "\"" + facts.value + "\"";
@@ -74,7 +76,7 @@ std::vector<Enabler> EnablingFinder::Find(const COHOptionDescriptor* target) con
     session_.CollectMessages([&] {
         for (const auto& category : registry.Categories())
             for (const COHOptionDescriptor* candidate : category->AllDescriptors()) {
-                if (candidate == target || category->IsRetired(candidate)) continue;
+                if (candidate == target || category->IsOnlyRead(candidate)) continue;
                 OptionFacts facts = inspector.Inspect(candidate);
                 if (!facts.enabled) continue;
                 Enabler enabler{facts.name, facts.value, inWords(facts), {}, 0};

@@ -22,7 +22,10 @@ void HostCategory::MarkGroupBoundary() {
 
 void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
     for (Entry& entry : entries_)
-        if (entry.descriptor == descriptor) entry.retired = true;
+        if (entry.descriptor == descriptor && !entry.retired) {
+            entry.retired = true;
+            entry.retiredIn = revision_;
+        }
 }
 
 void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
@@ -57,6 +60,13 @@ std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
     return all;
 }
 
+bool HostCategory::Holds(const COHOptionDescriptor* descriptor) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.descriptor == descriptor; }) ||
+           std::any_of(specials_.begin(), specials_.end(),
+                       [&](const Special& special) { return special.descriptor == descriptor; });
+}
+
 int HostCategory::RevisionOf(const COHOptionDescriptor* descriptor) const {
     for (const Entry& entry : entries_)
         if (entry.descriptor == descriptor) return entry.revision;
@@ -68,6 +78,21 @@ int HostCategory::RevisionOf(const COHOptionDescriptor* descriptor) const {
 bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& entry) { return entry.descriptor == descriptor && entry.retired; });
+}
+
+std::vector<COHOptionDescriptor*> HostCategory::LibraryOptions() const {
+    std::vector<COHOptionDescriptor*> library;
+    if (kind_ != CategoryKind::Linker) return library;
+    for (const Entry& entry : entries_) {
+        if (!entry.retired || entry.revision != 0) break;
+        library.push_back(entry.descriptor);
+    }
+    return library;
+}
+
+bool HostCategory::IsLibraryOption(const COHOptionDescriptor* descriptor) const {
+    std::vector<COHOptionDescriptor*> library = LibraryOptions();
+    return std::find(library.begin(), library.end(), descriptor) != library.end();
 }
 
 HostCategory* HostRegistry::category(CategoryKind kind, const char* toolName) {
@@ -122,15 +147,36 @@ HostCategory* HostRegistry::Find(const std::string& tool) const {
 }
 
 COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const {
-    std::vector<COHOptionDescriptor*> all;
-    std::vector<std::string> names;
-    for (const auto& category : categories_)
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
-            all.push_back(descriptor);
-            names.push_back(descriptor->GetName().str());
+    std::string wanted = name;
+    const HostCategory* tool = nullptr;
+    if (size_t colon = name.find(':'); colon != std::string::npos) {
+        tool = Find(name.substr(0, colon));
+        if (!tool) throw HostError("unknown tool '" + name.substr(0, colon) + "' in option '" + name + "'");
+        wanted = name.substr(colon + 1);
+    }
+    auto matching = [&](bool anyCase) {
+        std::vector<COHOptionDescriptor*> matches;
+        for (const auto& category : categories_) {
+            if (tool && category.get() != tool) continue;
+            for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
+                const std::string& own = descriptor->GetName().str();
+                if (anyCase ? SameIgnoringCase(own, wanted) : own == wanted) matches.push_back(descriptor);
+            }
         }
-    NameMatcher::Lookup found = NameMatcher(std::move(names)).Find(name);
-    return found.index ? all[*found.index] : nullptr;
+        return matches;
+    };
+    std::vector<COHOptionDescriptor*> matches = matching(false);
+    if (matches.empty()) matches = matching(true);
+    if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
+    std::string choices;
+    bool severalTools = true;
+    for (const COHOptionDescriptor* descriptor : matches) {
+        choices += (choices.empty() ? "" : ", ") + UserName(descriptor);
+        for (const COHOptionDescriptor* other : matches)
+            if (other != descriptor && CategoryOf(other) == CategoryOf(descriptor)) severalTools = false;
+    }
+    if (severalTools) throw HostError("option '" + name + "' belongs to several tools; say which: " + choices);
+    throw HostError("option '" + name + "' matches several options but for case; say which: " + choices);
 }
 
 COHOptionDescriptor* HostRegistry::RequireDescriptor(const std::string& name) const {
@@ -140,17 +186,36 @@ COHOptionDescriptor* HostRegistry::RequireDescriptor(const std::string& name) co
                            "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
 }
 
+namespace {
+bool hasOptionNamed(const HostCategory& category, const std::string& name) {
+    for (const HostCategory::Entry& entry : category.Entries())
+        if (entry.descriptor->GetName().str() == name) return true;
+    for (const COHOptionDescriptor* special : {category.ExecutableDirOption(), category.ObjectDirOption(),
+                                               category.ListDirOption(), category.OutputFileOption()})
+        if (special && special->GetName().str() == name) return true;
+    return false;
+}
+}  // namespace
+
+std::string HostRegistry::UserName(const COHOptionDescriptor* descriptor) const {
+    const std::string& name = descriptor->GetName().str();
+    int tools = 0;
+    for (const auto& category : categories_) tools += hasOptionNamed(*category, name) ? 1 : 0;
+    if (tools <= 1) return name;
+    const HostCategory* category = CategoryOf(descriptor);
+    return category ? RoleOf(*category) + ":" + name : name;
+}
+
 std::vector<std::string> HostRegistry::OptionNames() const {
     std::vector<std::string> names;
     for (const auto& category : categories_)
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) names.push_back(descriptor->GetName().str());
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) names.push_back(UserName(descriptor));
     return names;
 }
 
 HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {
     for (const auto& category : categories_)
-        for (COHOptionDescriptor* candidate : category->AllDescriptors())
-            if (candidate == descriptor) return category.get();
+        if (category->Holds(descriptor)) return category.get();
     return nullptr;
 }
 

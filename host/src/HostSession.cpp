@@ -1,5 +1,6 @@
 #include "host/HostSession.h"
 
+#include "host/IdePages.h"
 #include "host/IdeStrings.h"
 #include "host/PluginLibrary.h"
 #include "platform/Resources.h"
@@ -50,6 +51,7 @@ HostSession::~HostSession() {
 
 void HostSession::uninstallServices() {
     GetHostServices() = previousServices_;
+    ResourceChain::Remove(&IdePageModule());
     ResourceChain::Remove(&IdeStringModule());
 }
 
@@ -58,6 +60,7 @@ void HostSession::installServices() {
     // The IDE's strings join the chain like any module; their identifiers
     // are ones a plug-in never defines itself.
     ResourceChain::Add(&IdeStringModule());
+    ResourceChain::Add(&IdePageModule());
     HostServices& services = GetHostServices();
     services.expandVariables = expand;
     services.collapsePath = collapse;

@@ -55,6 +55,8 @@ nlohmann::json Option(const OptionFacts& facts) {
         {"text", facts.text},
         {"state", facts.state},
     };
+    if (facts.retired) option["retiredIn"] = facts.retiredIn;
+    if (facts.library) option["library"] = true;
     if (!facts.purpose.empty()) option["purpose"] = facts.purpose;
     if (facts.IsChoice()) {
         nlohmann::json choices = nlohmann::json::array();
@@ -111,6 +113,7 @@ nlohmann::json Page(const PageView& page) {
                                {"enabled", control.enabled}};
         if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton)
             item["checked"] = control.checked;
+        if (control.choice >= 0) item["choice"] = control.choice;
         if (!control.lines.empty()) {
             nlohmann::json lines = nlohmann::json::array();
             for (const PageLine& line : control.lines) {

@@ -36,6 +36,21 @@ std::string StripMnemonic(const std::string& label) {
     return stripped;
 }
 
+std::string ShownLabel(const std::string& label) {
+    std::string stripped = StripMnemonic(label);
+    std::string shown;
+    for (size_t i = 0; i < stripped.size();) {
+        if (stripped[i] != '\n' && stripped[i] != '\r') {
+            shown += stripped[i++];
+            continue;
+        }
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        while (i < stripped.size() && (stripped[i] == '\n' || stripped[i] == '\r' || stripped[i] == ' ')) ++i;
+        shown += ' ';
+    }
+    return shown;
+}
+
 namespace {
 
 // Lists longer than this are not spelled out in a refusal.
@@ -48,10 +63,11 @@ int choiceNumber(const std::string& value) {
     return std::stoi(value.substr(1));
 }
 
-// A label's switch: the part before its first comma ("--cpu=m16" of
-// "--cpu=m16,  AT90mega16"), which is what users of such lists type.
+// What users of such lists type: a label's part before its first comma or
+// blank, the switch "--cpu=m16" of "--cpu=m16,  AT90mega16" or the count "4"
+// of "4   [ R12..R15 ]".
 std::string leadingPart(const std::string& label) {
-    return label.substr(0, label.find(','));
+    return label.substr(0, label.find_first_of(", "));
 }
 
 // The only position whose label matches, or -1 when none or several do.
@@ -66,28 +82,32 @@ int uniqueMatch(const std::vector<std::string>& labels, Matches matches) {
     return found;
 }
 
-// The position of the value among labels (without mnemonic marks):
+// The position of the value among labels (as ShownLabel gives them):
 // exactly, else without regard to case when only one matches, else the one
-// label whose part before the first comma is the value (exactly, then in
-// any case); -1 otherwise.
+// label whose part before its first comma or blank is the value (exactly,
+// then in any case); -1 otherwise.
 int findLabel(const std::vector<std::string>& labels, const std::string& value) {
-    std::string wanted = StripMnemonic(value);
+    std::string wanted = ShownLabel(value);
+    if (wanted.empty()) return -1;  // a choice without a label is given by its number
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i] == wanted) return static_cast<int>(i);
     int found = uniqueMatch(labels, [&](const std::string& label) { return ToLower(label) == ToLower(wanted); });
-    if (found >= 0 || wanted.find(',') != std::string::npos) return found;
-    auto hasComma = [](const std::string& label) { return label.find(',') != std::string::npos; };
-    found =
-        uniqueMatch(labels, [&](const std::string& label) { return hasComma(label) && leadingPart(label) == wanted; });
+    if (found >= 0 || wanted.find_first_of(", ") != std::string::npos) return found;
+    auto leads = [](const std::string& label) { return leadingPart(label).size() < label.size(); };
+    found = uniqueMatch(labels, [&](const std::string& label) { return leads(label) && leadingPart(label) == wanted; });
     if (found >= 0) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
-        return hasComma(label) && ToLower(leadingPart(label)) == ToLower(wanted);
+        return leads(label) && ToLower(leadingPart(label)) == ToLower(wanted);
     });
 }
 
-std::string listOf(const std::vector<std::string>& labels) {
+// The choices as a user gives them: labels in quotes, a choice without a
+// label by its number.
+std::string listOf(const std::vector<ChoiceFacts>& choices) {
     std::string text;
-    for (const std::string& label : labels) text += (text.empty() ? "\"" : ", \"") + label + "\"";
+    for (const ChoiceFacts& choice : choices)
+        text += (text.empty() ? "" : ", ") +
+                (choice.label.empty() ? "#" + std::to_string(choice.number) : "\"" + choice.label + "\"");
     return text.empty() ? "(none)" : text;
 }
 
@@ -104,9 +124,21 @@ std::string oneLine(const std::string& value) {
     return text;
 }
 
+// Message boxes as one line: a message's own line breaks become blanks
+// ("Raw binary image:" and its reason on one line), several messages are
+// separated by " / ".
 std::string joinMessages(const std::vector<std::string>& messages) {
     std::string text;
-    for (const std::string& message : messages) text += (text.empty() ? "" : " / ") + message;
+    for (const std::string& message : messages) {
+        std::string line;
+        for (char c : message) {
+            if (c != '\r' && c != '\n')
+                line += c;
+            else if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        }
+        text += (text.empty() ? "" : " / ") + line;
+    }
     return text;
 }
 
@@ -136,10 +168,11 @@ OptionEditor::OptionEditor(HostSession& session, Configuration& configuration)
       inspector_(session, configuration) {}
 
 int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, bool offeredOnly) const {
-    std::vector<std::string> labels, offered;
+    std::vector<std::string> labels;
+    std::vector<ChoiceFacts> offered;
     for (const ChoiceFacts& choice : facts.choices) {
         labels.push_back(choice.label);
-        if (choice.available) offered.push_back(choice.label);
+        if (choice.available) offered.push_back(choice);
     }
     auto byNumber = [&](int number) {
         for (size_t i = 0; i < facts.choices.size(); ++i)
@@ -155,7 +188,7 @@ int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, b
         // "label #N" as `get` shows it: the number decides, the label must agree.
         label = OneLineText::Decode(value.substr(0, hash));
         index = byNumber(choiceNumber(value.substr(hash + 1)));
-        if (index >= 0 && ToLower(StripMnemonic(label)) != ToLower(labels[static_cast<size_t>(index)]))
+        if (index >= 0 && ToLower(ShownLabel(label)) != ToLower(labels[static_cast<size_t>(index)]))
             throw HostError("option '" + facts.name + "': choice " + value.substr(hash + 1) + " is \"" +
                             labels[static_cast<size_t>(index)] + "\", not \"" + oneLine(label) + "\"");
     } else {
@@ -166,14 +199,18 @@ int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, b
     bool list = facts.placement.kind == EditKind::List;
     std::string message =
         "option '" + facts.name + (list ? "' offers no choice \"" : "' has no choice \"") + oneLine(value) + "\"";
-    const std::vector<std::string>& shown = list ? offered : labels;
+    const std::vector<ChoiceFacts>& shown = list ? offered : facts.choices;
     if (shown.size() <= kChoicesSpelledOut) {
         message += list ? "; the choices it offers are " + listOf(shown) : "; the choices are " + listOf(shown);
     } else {
-        std::string hint = DidYouMean(NameMatcher(shown).Suggest(StripMnemonic(label)), "\"");
+        std::vector<std::string> shownLabels;
+        for (const ChoiceFacts& choice : shown) shownLabels.push_back(choice.label);
+        std::string hint = DidYouMean(NameMatcher(shownLabels).Suggest(ShownLabel(label)), "\"");
         message += "; " + (hint.empty() ? "it has " + std::to_string(shown.size()) + " choices" : hint);
     }
-    throw UnknownNameError(UnknownNameError::Of::Choice, message, facts.placement.pageName);
+    // Where every choice is listed is worth saying only when they were not.
+    throw UnknownNameError(UnknownNameError::Of::Choice, message,
+                           shown.size() <= kChoicesSpelledOut ? "" : facts.placement.pageName);
 }
 
 bool OptionEditor::holds(const OptionFacts& facts, const std::string& value) const {
@@ -200,10 +237,10 @@ bool OptionEditor::holds(const OptionFacts& facts, const std::string& value) con
 bool OptionEditor::Set(const std::string& name, const std::string& value) {
     OptionFacts facts = inspector_.Inspect(session_.Registry().RequireDescriptor(name));
     const std::string& shownName = facts.name;
+    if (facts.OnlyRead())
+        throw HostError("option '" + shownName + "' is retired: it is only read from older projects and cannot be set");
     if (holds(facts, value)) return false;
 
-    if (facts.retired)
-        throw HostError("option '" + shownName + "' is retired: it is only read from older projects and cannot be set");
     switch (facts.placement.kind) {
         case EditKind::Hidden:
             throw HostError("option '" + shownName +
@@ -217,7 +254,9 @@ bool OptionEditor::Set(const std::string& name, const std::string& value) {
             break;
     }
     apply(facts, value);
-    return true;
+    // The plug-in may make something else of a value (an emptied file name
+    // starts again from its default): what counts is whether it changed.
+    return inspector_.StoredState(facts.descriptor) != facts.state;
 }
 
 void OptionEditor::apply(const OptionFacts& facts, const std::string& value) {
@@ -258,7 +297,8 @@ void OptionEditor::apply(const OptionFacts& facts, const std::string& value) {
                 if (DialogItem* item = page.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton)
                     buttons.push_back(item);
             DialogItem* button = buttons.at(static_cast<size_t>(choice.number));
-            requireEnabled(button, "its choice \"" + choice.label + "\"");
+            requireEnabled(button, "its choice " + (choice.label.empty() ? "#" + std::to_string(choice.number)
+                                                                         : "\"" + choice.label + "\""));
             for (DialogItem* other : buttons) other->SetCheck(other == button ? 1 : 0);
             holder->OnControlCommand(button->GetDlgCtrlID(), page, configuration_);
             break;

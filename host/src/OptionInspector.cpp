@@ -74,21 +74,29 @@ std::string OptionInspector::ChoiceValue(const ChoiceFacts& choice) {
     return choice.label.empty() ? number : OneLineText::Encode(choice.label) + " " + number;
 }
 
+std::string OptionInspector::StoredState(const COHOptionDescriptor* descriptor) const {
+    const COHOption* option = configuration_.Find(descriptor);
+    return option ? storedState(*option) : std::string();
+}
+
 std::vector<OptionFacts> OptionInspector::InspectAll(bool withRetired) const {
     std::vector<OptionFacts> all;
     for (const auto& category : session_.Registry().Categories())
         for (const COHOptionDescriptor* descriptor : category->AllDescriptors())
-            if (withRetired || !category->IsRetired(descriptor)) all.push_back(Inspect(descriptor));
+            if (withRetired || !category->IsOnlyRead(descriptor)) all.push_back(Inspect(descriptor));
     return all;
 }
 
 OptionFacts OptionInspector::Inspect(const COHOptionDescriptor* descriptor) const {
     OptionFacts facts;
     facts.descriptor = descriptor;
-    facts.name = descriptor->GetName().str();
+    facts.name = session_.Registry().UserName(descriptor);
     facts.category = session_.Registry().CategoryOf(descriptor);
     if (facts.category) {
         facts.retired = facts.category->IsRetired(descriptor);
+        facts.library = facts.category->IsLibraryOption(descriptor);
+        for (const HostCategory::Entry& entry : facts.category->Entries())
+            if (entry.descriptor == descriptor && entry.retired) facts.retiredIn = entry.retiredIn;
         facts.revision = facts.category->RevisionOf(descriptor);
         facts.purpose = purposeOf(*facts.category, descriptor);
         facts.placement = pages_.Place(*facts.category, descriptor);
@@ -98,7 +106,7 @@ OptionFacts OptionInspector::Inspect(const COHOptionDescriptor* descriptor) cons
     Configuration::Activation activation(configuration_);
     facts.enabled = configuration_.IsEnabled(descriptor);
     facts.state = storedState(*option);
-    if (facts.retired || !facts.placement.page) {
+    if (facts.OnlyRead() || !facts.placement.page) {
         facts.text = facts.state;
     } else {
         readPage(facts);
@@ -130,7 +138,7 @@ void OptionInspector::readPage(OptionFacts& facts) const {
                 const DialogItem* button = shown.Page().GetDlgItem(id);
                 if (!button || button->Kind() != ControlKind::RadioButton) continue;
                 if (button->GetCheck()) facts.selected = static_cast<int>(facts.choices.size());
-                facts.choices.push_back({StripMnemonic(button->GetWindowText()), static_cast<int>(facts.choices.size()),
+                facts.choices.push_back({ShownLabel(button->GetWindowText()), static_cast<int>(facts.choices.size()),
                                          button->IsWindowEnabled()});
             }
             break;
@@ -174,7 +182,7 @@ void OptionInspector::readChoices(OptionFacts& facts) const {
     if (!shown.Shown()) return;
     const DialogItem* combo = shown.Page().GetDlgItem(facts.placement.valueControl);
     for (int line = 0; combo && line < combo->GetCount(); ++line)
-        facts.choices.push_back({StripMnemonic(combo->GetLBText(line)), static_cast<int>(combo->GetItemData(line))});
+        facts.choices.push_back({ShownLabel(combo->GetLBText(line)), static_cast<int>(combo->GetItemData(line))});
     std::sort(facts.choices.begin(), facts.choices.end(),
               [](const ChoiceFacts& a, const ChoiceFacts& b) { return a.number < b.number; });
 }

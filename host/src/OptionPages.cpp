@@ -5,6 +5,7 @@
 
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
+#include "host/IdePages.h"
 #include "host/NameMatcher.h"
 #include "host/Text.h"
 #include "platform/Resources.h"
@@ -63,9 +64,12 @@ int rank(EditKind kind) {
 }  // namespace
 
 OptionPages::OptionPages(const HostRegistry& registry) : registry_(registry) {
-    for (const auto& category : registry.Categories())
+    for (const auto& category : registry.Categories()) {
         for (const std::string& name : category->Pages())
             pages_.push_back(Page{category.get(), name, ResourceChain::FindDialog(name)});
+        if (!category->LibraryOptions().empty())
+            pages_.push_back(Page{category.get(), kIdeLibraryPage, IdePageModule().FindDialog(kIdeLibraryPage), true});
+    }
 }
 
 const OptionPages::Page& OptionPages::Find(const std::string& name) const {
@@ -113,8 +117,9 @@ OptionPlacement OptionPages::Place(const COHOptionDescriptor* descriptor) const 
 OptionPlacement OptionPages::Place(const HostCategory& category, const COHOptionDescriptor* descriptor) const {
     OptionPlacement placement;
     placement.category = &category;
+    const bool library = category.IsLibraryOption(descriptor);
     for (const Page& page : pages_) {
-        if (page.category != &category || !page.dialog) continue;
+        if (page.category != &category || !page.dialog || page.ideOwned != library) continue;
         std::vector<int> owned = OwnedControls(*page.dialog, descriptor);
         if (owned.empty()) continue;
         placement.pageName = page.name;

@@ -59,22 +59,27 @@ PageView ViewPage(HostSession& session, Configuration& configuration, const std:
     std::vector<std::unique_ptr<COHOptionValueHolder>> holders;
     std::map<int, std::string> optionOfControl;
     std::map<int, OptionFacts> listOfControl;  // with items: every choice of a list
+    std::map<int, int> choiceOfButton;         // radio button id, its choice number
     for (COHOptionDescriptor* descriptor : page.category->AllDescriptors()) {
-        if (page.category->IsRetired(descriptor)) continue;
+        if (page.category->IsOnlyRead(descriptor)) continue;
         OptionPlacement placement = pages.Place(*page.category, descriptor);
         if (placement.pageName != page.name) continue;
         COHOption* option = configuration.Find(descriptor);
         std::unique_ptr<COHOptionValueHolder> holder(option->CreateValueHolder(configuration));
         if (!holder) continue;
         for (int id : placement.controls) holder->AttachControl(id, window);
-        std::string name = descriptor->GetName().str();
+        std::string name = session.Registry().UserName(descriptor);
         if (placement.valueControl) optionOfControl.emplace(placement.valueControl, name);
         if (options.items && placement.kind == EditKind::List)
             listOfControl.emplace(placement.valueControl, inspector.Inspect(descriptor));
-        if (placement.kind == EditKind::Radio)
+        if (placement.kind == EditKind::Radio) {
+            int choice = 0;
             for (int id : placement.controls)
-                if (const DialogItem* item = window.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton)
+                if (const DialogItem* item = window.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton) {
                     optionOfControl.emplace(id, name);
+                    choiceOfButton.emplace(id, choice++);
+                }
+        }
         holders.push_back(std::move(holder));
     }
     for (auto& holder : holders) holder->UpdateControls(window, configuration);
@@ -86,11 +91,15 @@ PageView ViewPage(HostSession& session, Configuration& configuration, const std:
         PageControl control;
         control.id = item.GetDlgCtrlID();
         control.kind = item.Kind();
-        control.text = StripMnemonic(item.GetWindowText());
+        control.text = ShownLabel(item.GetWindowText());
+        // A label without text is a blank placeholder: nothing to show.
+        if (control.kind == ControlKind::Label && control.text.empty()) continue;
         control.enabled = item.IsWindowEnabled();
         control.checked = item.GetCheck() != 0;
         if (auto option = optionOfControl.find(control.id); option != optionOfControl.end())
             control.option = option->second;
+        if (auto choice = choiceOfButton.find(control.id); choice != choiceOfButton.end())
+            control.choice = choice->second;
         switch (item.Kind()) {
             case ControlKind::ComboBox: {
                 int selected = item.GetCurSel();
@@ -135,7 +144,8 @@ std::string RenderPage(const PageView& page) {
         std::vector<std::string> below;
         switch (control.kind) {
             case ControlKind::GroupBox:
-                line = "-- " + control.text + " --";
+                // A frame without a caption is a plain rule.
+                line = control.text.empty() ? "--" : "-- " + control.text + " --";
                 break;
             case ControlKind::Label:
                 line = control.text;
@@ -144,7 +154,11 @@ std::string RenderPage(const PageView& page) {
                 line = std::string(control.checked ? "[x] " : "[ ] ") + control.text;
                 break;
             case ControlKind::RadioButton:
-                line = std::string(control.checked ? "(o) " : "( ) ") + control.text;
+                // A button without a label (it stands beside the field it
+                // picks) is shown by its choice number, as `set` takes it.
+                line =
+                    std::string(control.checked ? "(o) " : "( ) ") +
+                    (control.text.empty() && control.choice >= 0 ? "#" + std::to_string(control.choice) : control.text);
                 break;
             case ControlKind::ComboBox:
                 line = "[" + control.text + " v]";

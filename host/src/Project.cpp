@@ -72,9 +72,18 @@ std::string escapeAttribute(const char* text) {
 
 Project::Project(HostSession& session, const std::filesystem::path& file)
     : session_(session), file_(file), location_(session.LocationOf(file)) {
-    for (const auto& category : session_.Registry().Categories())
+    for (const auto& category : session_.Registry().Categories()) {
+        OptionsByName& options = descriptorsBySettings_[HostRegistry::StoredNameOf(*category)];
         for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-            descriptorsByName_.emplace(descriptor->GetName().str(), descriptor);
+            options.emplace(descriptor->GetName().str(), descriptor);
+    }
+}
+
+COHOptionDescriptor* Project::storedOption(pugi::xml_node settings, pugi::xml_node option) const {
+    auto tool = descriptorsBySettings_.find(settings.child(kName).text().get());
+    if (tool == descriptorsBySettings_.end()) return nullptr;
+    auto found = tool->second.find(option.child(kName).text().get());
+    return found == tool->second.end() ? nullptr : found->second;
 }
 
 Project::~Project() = default;
@@ -87,6 +96,7 @@ std::unique_ptr<Project> Project::Create(HostSession& session, const std::filesy
     std::unique_ptr<Project> project(new Project(session, file));
     pugi::xml_node root = project->skeleton_.append_child(kRoot);
     root.append_child(kFileVersionElement).text().set(Project::kFileVersion);
+    project->files_.Attach(root, project->where());
     project->AddConfiguration("Debug", true);
     project->AddConfiguration("Release", false);
     return project;
@@ -160,12 +170,13 @@ void Project::read(std::string_view bytes) {
         for (pugi::xml_node settings : element.children(kSettings))
             for (pugi::xml_node option = settings.child(kOption); option;) {
                 pugi::xml_node next = option.next_sibling(kOption);
-                if (descriptorsByName_.count(option.child(kName).text().get())) settings.remove_child(option);
+                if (storedOption(settings, option)) settings.remove_child(option);
                 option = next;
             }
     skeleton_.reset(document);
     for (pugi::xml_node element : skeleton_.document_element().children(kConfiguration))
         configurationNodes_.push_back(element);
+    files_.Attach(skeleton_.document_element(), where());
 }
 
 void Project::readConfiguration(pugi::xml_node element, Configuration& configuration) {
@@ -181,9 +192,8 @@ void Project::readConfiguration(pugi::xml_node element, Configuration& configura
                 throw HostError(where() + ": configuration '" + configuration.Name() +
                                 "': an <option> without a <name>");
             std::string name = node.child(kName).text().get();
-            auto found = descriptorsByName_.find(name);
-            if (found == descriptorsByName_.end()) continue;  // not ours to read; kept as it is
-            COHOptionDescriptor* descriptor = found->second;
+            COHOptionDescriptor* descriptor = storedOption(settings, node);
+            if (!descriptor) continue;  // not ours to read; kept as it is
             if (!stored.insert(descriptor).second) throw fail(name, "stored twice");
             COHOption* option = configuration.Find(descriptor);
             try {

@@ -86,15 +86,6 @@ public:
     };
 
     Check(ToolVersion tool, CheckRow row);
-    // Positional forms, on their way out.
-    Check(const char* name, int version, int controlId, ArgSpec argsChecked, unsigned char defaultValue,
-          Behavior* behaviour);
-    Check(const char* name, int version, int controlId, ArgSpec argsChecked, unsigned char releaseDefault,
-          unsigned char debugDefault, Behavior* behaviour);
-    Check(const char* name, int version, int controlId, ArgSpec argsUnchecked, ArgSpec argsChecked,
-          unsigned char releaseDefault, unsigned char debugDefault, Behavior* behaviour);
-    Check(const char* name, int version, std::vector<int> controlIds, ArgSpec argsUnchecked, ArgSpec argsChecked,
-          unsigned char releaseDefault, unsigned char debugDefault, Behavior* behaviour);
 
     bool checked(OptionContext& context) const { return value(context) != 0; }
 };
@@ -121,9 +112,6 @@ public:
     };
 
     Radio(ToolVersion tool, RadioRow row);
-    // Positional forms, on their way out.
-    Radio(const char* name, int version, int choiceCount, std::vector<int> controlIds, std::vector<ArgSpec> args,
-          unsigned char releaseDefault, unsigned char debugDefault, Behavior* behaviour);
 
     unsigned selected(OptionContext& context) const { return value(context).selected; }
 };
@@ -149,9 +137,6 @@ public:
     };
 
     List(ToolVersion tool, ListRow row);
-    // Positional forms, on their way out.
-    List(const char* name, int version, std::vector<int> controlIds, std::vector<ListItem> items, int releaseDefaultId,
-         int debugDefaultId, Behavior* behaviour);
 
     // The id of the selected item (-1 when it has none).
     int selectedId(OptionContext& context) const { return descriptor()->IdAt(value(context).selected); }
@@ -178,9 +163,6 @@ public:
     };
 
     CheckList(ToolVersion tool, CheckListRow row);
-    // Positional forms, on their way out.
-    CheckList(const char* name, int version, std::vector<int> controlIds, std::vector<CheckListItem> items,
-              Behavior* behaviour);
 };
 
 struct EditRow {
@@ -217,11 +199,6 @@ public:
     };
 
     Edit(ToolVersion tool, EditRow row);
-    // Positional forms, on their way out.
-    Edit(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
-         CString debugDefault, Behavior* behaviour);
-    Edit(const char* name, int version, int editId, int labelId, ArgSpec args, CString releaseDefault,
-         CString debugDefault, Behavior* behaviour);
 
 protected:
     explicit Edit(COHEditDescriptor* descriptor) : DHolder(descriptor) {}
@@ -231,10 +208,6 @@ class EditB : public Edit {
 public:
     using Row = EditFileRow;
     EditB(ToolVersion tool, EditFileRow row);
-    // Positional forms, on their way out.
-    EditB(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
-          CString debugDefault, bool openDialog, CString defaultExtension, unsigned dialogFlags, CString fileFilter,
-          Behavior* behaviour);
 };
 
 class EditButton : public Edit {
@@ -243,10 +216,6 @@ public:
     using fileDialogButtonHandler = COHEditButtonDescriptor::fileDialogButtonHandler;
 
     EditButton(ToolVersion tool, EditFileRow row);
-    // Positional forms, on their way out.
-    EditButton(const char* name, int version, std::vector<int> controlIds, ArgSpec args, CString releaseDefault,
-               CString debugDefault, bool openDialog, CString defaultExtension, unsigned dialogFlags,
-               CString fileFilter, Behavior* behaviour);
 };
 
 }  // namespace COHConf

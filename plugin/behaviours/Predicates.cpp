@@ -32,4 +32,8 @@ Predicate Not(Predicate predicate) {
     return [predicate = std::move(predicate)](OptionContext& context) { return !predicate(context); };
 }
 
+bool Never(OptionContext&) {
+    return false;
+}
+
 }  // namespace COHConf

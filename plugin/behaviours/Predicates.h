@@ -41,6 +41,8 @@ Predicate Any(Predicate first, Predicates... rest) {
     return Any(std::vector<Predicate>{std::move(first), Predicate(std::move(rest))...});
 }
 Predicate Not(Predicate predicate);
+// The rule of an option that is never usable, kept only for its value.
+bool Never(OptionContext& context);
 
 // The kind's default behaviour, enabled exactly while the predicate holds.
 // While disabled the option keeps its value and contributes no arguments.

@@ -11,8 +11,7 @@ namespace {
 
 CheckListState defaults(const std::vector<COHConf::CheckListItem>& items, bool debug) {
     CheckListState state(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        state.checked[i] = debug ? items[i].debug : items[i].release;
+    for (size_t i = 0; i < items.size(); ++i) state.checked[i] = debug ? items[i].debug : items[i].release;
     return state;
 }
 

@@ -153,10 +153,10 @@ public:
             return true;
         }
         void ResetToDefault(bool debug) override { value = this->descriptor().Default(debug); }
+        // A change is the context's to accept: its answer is the result.
         bool Update(OptionContext& context) override {
             if (!this->descriptor().Behaviour().update(&value, context)) return false;
-            context.optionChanged(this);
-            return true;
+            return context.optionChanged(this);
         }
         void ConvertOrDefault(OptionContext& context, bool debug) override {
             if (this->descriptor().Behaviour().convert(&value, context)) {

@@ -18,9 +18,9 @@ public:
 // How a browse button's file dialog is set up.
 struct FileDialogSettings {
     bool openDialog = true;
-    CString defaultExtension;
+    CString defaultExtension{};
     unsigned dialogFlags = 0;
-    CString fileFilter;
+    CString fileFilter{};
 
     // Runs the dialog on the current text; true and the collapsed path when
     // the user chose a file.

@@ -39,7 +39,9 @@ COHListDescriptor::COHListDescriptor(const char* name, int version, std::vector<
                                ListState(positionOr0(positionsById(items), debugDefaultId), items.size()), behaviour),
       items_(std::move(items)),
       positionOfId_(positionsById(items_)),
-      choices_(highestAddedVersion(items_)) {}
+      choices_(highestAddedVersion(items_)),
+      releaseDefaultId_(releaseDefaultId),
+      debugDefaultId_(debugDefaultId) {}
 
 int COHListDescriptor::PositionOf(int id) const {
     return id >= 0 && static_cast<size_t>(id) < positionOfId_.size() ? positionOfId_[static_cast<size_t>(id)] : -1;

@@ -27,6 +27,9 @@ public:
     int PositionOf(int id) const;
     // Id of the item at this position, or -1.
     int IdAt(unsigned position) const;
+    // The default as declared: an item id, which a new option's position
+    // falls back to 0 for when no item has it.
+    int DefaultId(bool debug) const { return debug ? debugDefaultId_ : releaseDefaultId_; }
     const ChoiceVersion& Choices() const { return choices_; }
     void GenerateFor(const ListState& value, ArgumentList& arguments, OptionContext& context) const;
 
@@ -39,6 +42,8 @@ private:
     std::vector<COHConf::ListItem> items_;
     std::vector<int> positionOfId_;
     ChoiceVersion choices_;
+    int releaseDefaultId_;
+    int debugDefaultId_;
 };
 
 class COHListOption : public COHListDescriptor::optionBase3 {

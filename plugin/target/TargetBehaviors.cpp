@@ -19,24 +19,12 @@ bool behavior::update(ListState* value, OptionContext&) {
     return changed;
 }
 
-bool enhancedCoreBehavior::isEnabled(OptionContext& context) {
-    return target::IsGenericProcessor(context);
-}
-
 bool enhancedCoreBehavior::update(unsigned char* value, OptionContext& context) {
     if (target::IsGenericProcessor(context)) return false;
     const unsigned char enhanced = target::CurrentDevice(context).hasFlag(devices::DeviceFlag::EnhancedCore) ? 1 : 0;
     if (*value == enhanced) return false;
     *value = enhanced;
     return true;
-}
-
-bool flashBehavior::isEnabled(OptionContext& context) {
-    return target::NoRampzSelectable(context);
-}
-
-bool sysConfigBehavior::isEnabled(OptionContext& context) {
-    return !target::IsGenericProcessor(context);
 }
 
 bool fpslicBehavior::isEnabled(OptionContext& context) {

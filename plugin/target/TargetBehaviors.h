@@ -1,6 +1,8 @@
 #pragma once
 
 #include "behaviours/Declarations.h"
+#include "behaviours/Predicates.h"
+#include "target/ProcessorPredicates.h"
 
 // Behaviours of the "TARGET" page's options: they keep the page consistent
 // with the chosen processor. Each overrides only what differs from its kind.
@@ -26,15 +28,15 @@ public:
 
 // A named part decides itself whether it has the enhanced core; only a
 // generic choice leaves it to the user.
-class enhancedCoreBehavior : public COHConf::Check::defaultBehavior {
+class enhancedCoreBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    enhancedCoreBehavior() : enabledWhile(target::IsGenericProcessor) {}
     bool update(unsigned char* value, OptionContext& context) override;
 };
 
-class flashBehavior : public COHConf::Check::defaultBehavior {
+class flashBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    flashBehavior() : enabledWhile(target::NoRampzSelectable) {}
 };
 
 // Always enabled, no arguments of its own: the compiler and the library
@@ -42,9 +44,9 @@ public:
 class doubleBehavior : public COHConf::Check::defaultBehavior {};
 
 // Only a named part's library and system can be configured on the pages.
-class sysConfigBehavior : public COHConf::Check::defaultBehavior {
+class sysConfigBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    sysConfigBehavior() : enabledWhile(COHConf::Not(target::IsGenericProcessor)) {}
 };
 
 // The partitions exist only on the FPSLIC part.

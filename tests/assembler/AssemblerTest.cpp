@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../general/RegisteredConfiguration.h"
-#include "../resources/ResourceScopes.h"
-#include "target/CurrentDevice.h"
+#include "../support/PluginHost.h"
 #include "devices/ProcessorList.h"
-#include "host/IdeStrings.h"
+#include "target/CurrentDevice.h"
+#include "target/TargetOptions.h"
 #include "tools/assembler/AssemblerOptions.h"
 #include "tools/general/DirectoryOptions.h"
 #include "tools/general/LibraryOptions.h"
@@ -32,11 +31,12 @@ const std::string kVireIncludes = "-I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\";
 
 // A configuration with the smallest generic core, changed by `change` and
 // then settled; its assembler command line.
-Args LineAfter(const std::function<void(RegisteredConfiguration&)>& change, bool debug = false) {
-    RegisteredConfiguration configuration(debug);
+Args LineAfter(const std::function<void(PluginConfiguration&)>& change, bool debug = false) {
+    PluginHost host;
+    PluginConfiguration& configuration = host.New(debug);
     change(configuration);
     configuration.Settle();
-    return configuration.AssemblerLine();
+    return configuration.Line("assembler");
 }
 
 bool Contains(const Args& line, const std::string& argument) {
@@ -51,15 +51,10 @@ Args StartingWith(const Args& line, const std::string& prefix) {
     return found;
 }
 
-TEST(AssemblerLine, DefaultsInRegistrationOrder) {
-    EXPECT_EQ(LineAfter([](auto&) {}), (Args{"-v0", kObjects, "-s+", "-w+", kVireIncludes, "-M<>"}));
-    EXPECT_EQ(LineAfter([](auto&) {}, true), (Args{"-v0", kObjects, "-s+", "-w+", "-r", kVireIncludes, "-M<>"}));
-}
-
 TEST(AssemblerLine, EachOptionTakesItsPlace) {
     struct Case {
         const char* what;
-        std::function<void(RegisteredConfiguration&)> change;
+        std::function<void(PluginConfiguration&)> change;
         Args line;
     };
     const Case cases[] = {
@@ -136,6 +131,7 @@ TEST(ProcessorSwitch, NamedPartsPassTheirCoreVariantNeverTheirPartSwitch) {
 }
 
 TEST(EnhancedCore, PassedOnlyWhenTheCoreHasIt) {
+    PluginHost host;
     const struct {
         int code;
         unsigned char enhancedCore;  // "GGEnhancedCore" as stored
@@ -160,13 +156,14 @@ TEST(EnhancedCore, PassedOnlyWhenTheCoreHasIt) {
 
     // A stored check counts by itself, also before the target options have
     // updated it away for a part that lacks the enhanced core.
-    RegisteredConfiguration unsettled;
+    PluginConfiguration& unsettled = host.New();
     general::GGEnhancedCore.value(unsettled) = 1;
     unsettled.Choose(11 /*4414*/);
-    EXPECT_TRUE(Contains(unsettled.AssemblerLine(), "-u_enhancedCore"));
+    EXPECT_TRUE(Contains(unsettled.Line("assembler"), "-u_enhancedCore"));
 }
 
 TEST(Warnings, TheSelectionDecidesTheSuffixAndWhichFieldsAreUsable) {
+    PluginHost host;
     struct Case {
         unsigned char enable, what;
         const char* argument;
@@ -178,14 +175,14 @@ TEST(Warnings, TheSelectionDecidesTheSuffixAndWhichFieldsAreUsable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("enable " + std::to_string(c.enable) + " what " + std::to_string(c.what));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         AWarnEnable.value(configuration).selected = c.enable;
         AWarnWhat.value(configuration).selected = c.what;
         AWarnOne.value(configuration) = "12";
         AWarnRange1.value(configuration) = "10";
         AWarnRange2.value(configuration) = "20";
         configuration.Settle();
-        EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-w"), Args{c.argument});
+        EXPECT_EQ(StartingWith(configuration.Line("assembler"), "-w"), Args{c.argument});
         EXPECT_EQ(configuration.Enabled(AWarnOne), c.oneUsable);
         EXPECT_EQ(configuration.Enabled(AWarnRange1), c.rangeUsable);
         EXPECT_EQ(configuration.Enabled(AWarnRange2), c.rangeUsable);
@@ -193,6 +190,7 @@ TEST(Warnings, TheSelectionDecidesTheSuffixAndWhichFieldsAreUsable) {
 }
 
 TEST(DebugInformation, TheKindOfSourceReferencesFollowsTheSwitch) {
+    PluginHost host;
     const struct {
         unsigned char debug, kind;
         Args arguments;
@@ -204,16 +202,17 @@ TEST(DebugInformation, TheKindOfSourceReferencesFollowsTheSwitch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("debug " + std::to_string(c.debug) + " kind " + std::to_string(c.kind));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         CDebug.value(configuration) = c.debug;
         DebugInfo.value(configuration).selected = c.kind;
         configuration.Settle();
-        EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-r"), c.arguments);
+        EXPECT_EQ(StartingWith(configuration.Line("assembler"), "-r"), c.arguments);
         EXPECT_EQ(configuration.Enabled(DebugInfo), c.debug != 0);
     }
 }
 
 TEST(Listing, ConditionalListingLetters) {
+    PluginHost host;
     struct Case {
         unsigned char listing, expansions, assembledOnly, multiLine, definitions;
         Args arguments;
@@ -227,7 +226,7 @@ TEST(Listing, ConditionalListingLetters) {
         SCOPED_TRACE(::testing::Message()
                      << "listing " << int(c.listing) << " E" << int(c.expansions) << " A" << int(c.assembledOnly)
                      << " O" << int(c.multiLine) << " M" << int(c.definitions));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         AList.value(configuration) = 1;
         AListing.value(configuration) = c.listing;
         MacExps.value(configuration) = c.expansions;
@@ -235,14 +234,15 @@ TEST(Listing, ConditionalListingLetters) {
         MultiLine.value(configuration) = c.multiLine;
         MacDefs.value(configuration) = c.definitions;
         configuration.Settle();
-        EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-c"), c.arguments);
+        EXPECT_EQ(StartingWith(configuration.Line("assembler"), "-c"), c.arguments);
 
         AList.value(configuration) = 0;
-        EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-c"), Args{});
+        EXPECT_EQ(StartingWith(configuration.Line("assembler"), "-c"), Args{});
     }
 }
 
 TEST(Listing, CrossReferenceLetters) {
+    PluginHost host;
     struct Case {
         unsigned char xref, defines, internal, dual;
         Args arguments;
@@ -253,17 +253,17 @@ TEST(Listing, CrossReferenceLetters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "xref " << int(c.xref) << " D" << int(c.defines) << " I" << int(c.internal)
                                           << " 2" << int(c.dual));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         AList.value(configuration) = 1;
         AXRef.value(configuration) = c.xref;
         AXRefDefines.value(configuration) = c.defines;
         AXRefInternal.value(configuration) = c.internal;
         AXRefDual.value(configuration) = c.dual;
         configuration.Settle();
-        EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-x"), c.arguments);
+        EXPECT_EQ(StartingWith(configuration.Line("assembler"), "-x"), c.arguments);
 
         AList.value(configuration) = 0;
-        EXPECT_EQ(StartingWith(configuration.AssemblerLine(), "-x"), Args{});
+        EXPECT_EQ(StartingWith(configuration.Line("assembler"), "-x"), Args{});
     }
 }
 
@@ -301,7 +301,7 @@ TEST(Listing, EveryListArgumentInOrder) {
 //   e macro expansions  x macro execution  a assembled only  m multiline
 //   o active only  X cross reference  D #defines  I internal  2 dual
 //   c lines/page check  p lines/page  t tab spacing
-std::string UsableListOptions(RegisteredConfiguration& configuration) {
+std::string UsableListOptions(PluginConfiguration& configuration) {
     std::string usable;
     for (const COHConf::Check* check :
          {&AListHeader, &AListing, &Includes, &MacDefs, &MacExps, &MacExec, &OnlyAssed, &MultiLine, &OnlyActive, &AXRef,
@@ -312,6 +312,7 @@ std::string UsableListOptions(RegisteredConfiguration& configuration) {
 }
 
 TEST(Listing, DetailsAreUsableOnlyUnderTheirSwitches) {
+    PluginHost host;
     const struct {
         unsigned char list, listing, xref, pageLength;
         const char* usable;
@@ -325,7 +326,7 @@ TEST(Listing, DetailsAreUsableOnlyUnderTheirSwitches) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "list " << int(c.list) << " listing " << int(c.listing) << " xref "
                                           << int(c.xref) << " page length " << int(c.pageLength));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         AList.value(configuration) = c.list;
         AListing.value(configuration) = c.listing;
         AXRef.value(configuration) = c.xref;
@@ -334,12 +335,8 @@ TEST(Listing, DetailsAreUsableOnlyUnderTheirSwitches) {
     }
 }
 
-class NumericFieldsTest : public ::testing::Test {
-protected:
-    ScopedChainModule ideStrings_{&IdeStringModule()};
-};
-
-TEST_F(NumericFieldsTest, TextsOutsideTheRangeAreRefusedWithTheRangeMessage) {
+TEST(NumericFields, TextsOutsideTheRangeAreRefusedWithTheRangeMessage) {
+    PluginHost host;
     struct Case {
         const COHConf::Edit* field;
         const char* text;
@@ -361,7 +358,7 @@ TEST_F(NumericFieldsTest, TextsOutsideTheRangeAreRefusedWithTheRangeMessage) {
         {&TabSpacing, "The value in this field must be a number from 2 to 9."},
         {&AMaxErrNum, "The value in this field must be a number from 1 to 1342177279."},
     };
-    RegisteredConfiguration configuration;
+    PluginConfiguration& configuration = host.New();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field->descriptor()->GetName().str() + " '" + c.text + "'");
         CString message;
@@ -386,88 +383,21 @@ TEST(NumericFields, PassedWhileTheirSwitchesAreChecked) {
 }
 
 TEST(IncludePaths, TheSentinelSettlesOnTheSelectedLibrarysDirectory) {
-    RegisteredConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     EXPECT_EQ(AIncludes.value(configuration), "\x01");
     EXPECT_GT(configuration.Settle(), 1);
     EXPECT_EQ(AIncludes.value(configuration), "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\");
 
-    RegisteredConfiguration standard;
+    PluginConfiguration& standard = host.New();
     general::LCLibType.value(standard).selected = 0;
     standard.Settle();
     EXPECT_EQ(AIncludes.value(standard), "$TOOLKIT_DIR$\\INC\\");
-    EXPECT_EQ(StartingWith(standard.AssemblerLine(), "-I"), Args{"-I$TOOLKIT_DIR$\\INC\\"});
+    EXPECT_EQ(StartingWith(standard.Line("assembler"), "-I"), Args{"-I$TOOLKIT_DIR$\\INC\\"});
 
     general::LCLibType.value(standard).selected = 1;
     standard.Settle();
     EXPECT_EQ(AIncludes.value(standard), "$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\");
-}
-
-TEST(AssemblerRegistration, PagesAndOptionsInTheirOrderAndRevisions) {
-    const HostCategory& assembler = RegisteredConfiguration::Assembler();
-    EXPECT_EQ(assembler.ToolName(), "ZASAVR");
-    EXPECT_EQ(assembler.Pages(), (Args{"ASM-CODE", "ASM-OUTPUT", "ASM-PREPROC", "ASM-LIST", "COMMON-EXTRAOPTIONS"}));
-    Args entries;
-    for (const HostCategory::Entry& entry : assembler.Entries()) {
-        EXPECT_EQ(entry.descriptor->GetDescriptorVersion(), 1) << entry.descriptor->GetName().str();
-        EXPECT_FALSE(entry.retired) << entry.descriptor->GetName().str();
-        entries.push_back(entry.descriptor->GetName().str() + " r" + std::to_string(entry.revision));
-    }
-    const Args expected = {
-        "IProcessor r0",    "AObjPrefix r0",     "ACaseSensitivity r0",
-        "AWarnEnable r0",   "AWarnWhat r0",      "AWarnOne r0",
-        "AWarnRange1 r0",   "AWarnRange2 r0",    "MakeLibrary r0",
-        "CDebug r0",        "DebugInfo r0",      "AIncludes r0",
-        "ADefines r0",      "MacroChars r0",     "UndefAsm r0",
-        "UndefFile r0",     "UndefLine r0",      "UndefTime r0",
-        "UndefDate r0",     "UndefTid r0",       "AList r0",
-        "AListHeader r0",   "AListing r0",       "Includes r0",
-        "MacDefs r0",       "MacExps r0",        "MacExec r0",
-        "OnlyAssed r0",     "MultiLine r0",      "PageLengthCheck r0",
-        "PageLength r0",    "TabSpacing r0",     "AXRef r0",
-        "AXRefDefines r0",  "AXRefInternal r0",  "AXRefDual r0",
-        "AExtraOptions r1", "OAEnhancedCore r1", "AExtraOptionsCheck r2",
-        "AMaxErrOn r2",     "AMaxErrNum r2",     "ANoIfdefMatching r2",
-        "OnlyActive r2",
-    };
-    EXPECT_EQ(entries, expected);
-}
-
-TEST(AssemblerDefaults, OptionsWithoutArgumentsStartWithTheseValues) {
-    const struct {
-        const char* name;
-        const char* release;
-        const char* debug;
-    } cases[] = {
-        {"AWarnWhat", "0", "0"},
-        {"AWarnOne", "", ""},
-        {"AWarnRange1", "", ""},
-        {"AWarnRange2", "", ""},
-        {"DebugInfo", "0", "0"},
-        {"CDebug", "Off", "On"},
-        {"AMaxErrOn", "Off", "Off"},
-        {"AMaxErrNum", "100", "100"},
-        {"AListHeader", "On", "On"},
-        {"AListing", "On", "On"},
-        {"MacExps", "On", "On"},
-        {"PageLength", "80", "80"},
-        {"TabSpacing", "8", "8"},
-        {"IProcessor", "Off", "Off"},
-        {"AObjPrefix", "On", "On"},
-        {"OAEnhancedCore", "On", "On"},
-        {"AExtraOptionsCheck", "Off", "Off"},
-        {"AExtraOptions", "", ""},
-    };
-    for (const auto& c : cases) {
-        for (bool debug : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (debug ? " debug" : " release"));
-            COHOptionDescriptor* descriptor = RegisteredConfiguration::Descriptor(c.name);
-            ASSERT_NE(descriptor, nullptr);
-            std::unique_ptr<COHOption> option(descriptor->CreateOption(debug));
-            CString text;
-            option->GetValueText(0, text);
-            EXPECT_EQ(text.str(), debug ? c.debug : c.release);
-        }
-    }
 }
 
 }  // namespace

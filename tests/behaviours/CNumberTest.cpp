@@ -37,3 +37,27 @@ TEST(CNumber, ReadsCNotationWithThirtyTwoBitLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields of one base: decimal digits only, or hexadecimal with or without
+// its prefix.
+TEST(CNumber, ReadsOneBaseWhenTheFieldTakesOnlyThat) {
+    struct Case {
+        const char* text;
+        int base;
+        uint32_t value;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"16", 10, 16, true},   {"010", 10, 10, true}, {"0x10", 10, 0, false},  {"10", 16, 16, true},
+        {"0x10", 16, 16, true}, {"ff", 16, 255, true}, {"0xFG", 16, 15, false}, {"FFFFFFFF", 16, 0xFFFFFFFFu, true},
+    };
+    for (const Case& c : cases) {
+        util::CNumber number = util::ReadCNumber(c.text, c.base);
+        EXPECT_EQ(number.value, c.value) << c.text << " base " << c.base;
+        EXPECT_EQ(number.complete, c.complete) << c.text << " base " << c.base;
+    }
+}
+
+}  // namespace

@@ -12,9 +12,15 @@ namespace {
 
 using namespace COHConf;
 
-Radio LCLibType("BLCLibType", 0, 2, {1164, 1165, 1171}, {}, 0, 0, nullptr);
-Edit AIncludes("BAIncludes", 1, 1054, 1053, ArgSpec("-I"), util::kIncludePathSentinel, util::kIncludePathSentinel,
-               new util::includePathsBehavior(&LCLibType));
+constexpr ToolVersion kVersion{1};
+
+Radio LCLibType{kVersion, {.name = "BLCLibType", .version = 0, .choices = 2, .controls = {1164, 1165, 1171}}};
+Edit AIncludes{kVersion,
+               {.name = "BAIncludes",
+                .controls = {1054, 1053},
+                .args = "-I",
+                .release = util::kIncludePathSentinel,
+                .behaviour = new util::includePathsBehavior(&LCLibType)}};
 
 class IncludePathsTest : public ::testing::Test {
 protected:

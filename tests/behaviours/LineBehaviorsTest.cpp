@@ -80,7 +80,9 @@ TEST(CompactCommaLine, PiecesAreTrimmedAndJoinedIntoOneSuffix) {
 }
 
 // Through a declaration, as the tools use them: the option's own template.
-COHConf::Edit XDefines("BXDefines", 0, 6904, 6903, ArgSpec("-D"), "", "", new util::prefixedLinesBehavior);
+COHConf::Edit XDefines{
+    COHConf::ToolVersion{0},
+    {.name = "BXDefines", .controls = {6904, 6903}, .args = "-D", .behaviour = new util::prefixedLinesBehavior}};
 
 TEST(PrefixedLines, DeclaredOptionEmitsItsLines) {
     FakeContext context;

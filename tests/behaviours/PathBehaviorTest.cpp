@@ -14,9 +14,14 @@ namespace {
 using namespace COHConf;
 using Args = std::vector<std::string>;
 
-Edit ObjPath("BObjPath", 0, {0}, ArgSpec(), "Obj", "Debug\\Obj", nullptr);
-Check AObjPrefix("BAObjPrefix", 1, 0, ArgSpec("-O"), 1, new util::pathBehavior(&ObjPath));
-Check CCObjPrefix("BCCObjPrefix", 1, 0, ArgSpec("-o", ""), 1, new util::pathBehavior(&ObjPath));
+constexpr ToolVersion kVersion{1};
+
+Edit ObjPath{kVersion, {.name = "BObjPath", .version = 0, .release = "Obj", .debug = "Debug\\Obj"}};
+Check AObjPrefix{kVersion,
+                 {.name = "BAObjPrefix", .checked = "-O", .release = 1, .behaviour = new util::pathBehavior(&ObjPath)}};
+Check CCObjPrefix{
+    kVersion,
+    {.name = "BCCObjPrefix", .checked = {"-o", ""}, .release = 1, .behaviour = new util::pathBehavior(&ObjPath)}};
 
 struct DirectoryCase {
     const char* base;

@@ -109,14 +109,17 @@ TEST_F(GetSetTest, SeveralConfigurationsAtOnce) {
 
 TEST_F(GetSetTest, ChangesAnUpdateMadeAreReportedAndVerboseListsEveryOne) {
     create();
-    // The library type moves the printf formatter and the include path the
-    // user could have set themselves: both are reported.
+    // The library type moves the printf formatter and the include paths the
+    // user could have set themselves (the compiler's and the assembler's):
+    // all are reported.
     set({"LCLibType=#0", "LCPrintfSize=#2"});
     VekhostRun moved = run({"set", "LCLibType=#1"});
     ASSERT_EQ(moved.status, 0) << moved.err;
     EXPECT_EQ(moved.out, "");
     EXPECT_EQ(moved.err,
               "vekhost: Debug: 'LCPrintfSize' moved from \"Reduced formating #2\" to \"Minimal #3\"\n"
+              "vekhost: Debug: 'CCIncludePaths' moved from \"$TOOLKIT_DIR$\\INC\\\" to "
+              "\"$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\"\n"
               "vekhost: Debug: 'AIncludes' moved from \"$TOOLKIT_DIR$\\INC\\\" to "
               "\"$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\\"\n");
     // A memory model the new part does not offer stays chosen, and says so.
@@ -124,12 +127,21 @@ TEST_F(GetSetTest, ChangesAnUpdateMadeAreReportedAndVerboseListsEveryOne) {
     VekhostRun stranded = run({"set", "Variant Processor=-v0"});
     ASSERT_EQ(stranded.status, 0) << stranded.err;
     EXPECT_EQ(stranded.err, "vekhost: Debug: 'Variant Memory' stays on \"Small #1\", which is not offered any more\n");
-    // -v: every change on standard output, the given ones and the followers.
+    // -v: every change on standard output, the given ones and the followers
+    // in registry order: the enhanced core, the linker's runtime library and
+    // command file (a named part configured through the dialogs), the
+    // compiler's EEPROM of the part and the debugger's device description.
     VekhostRun verbose = run({"set", "-v", "Variant Processor=--cpu=m16"});
     ASSERT_EQ(verbose.status, 0) << verbose.err;
     EXPECT_EQ(verbose.out,
               "Debug: Variant Processor: -v0, Max 256 byte data, 8 Kbyte code #0 -> --cpu=m16,  AT90mega16 #23  (set)\n"
-              "Debug: GGEnhancedCore: 0 -> 1  (followed)\n");
+              "Debug: GGEnhancedCore: 0 -> 1  (followed)\n"
+              "Debug: LibFile: $TOOLKIT_DIR$\\lib\\cl0s.r90 -> $TOOLKIT_DIR$\\lib\\cl3s-ec-sf.r90  (followed)\n"
+              "Debug: KclFile: $TOOLKIT_DIR$\\src\\template\\lnk0s.kcl -> $TOOLKIT_DIR$\\src\\template\\cfgm16.kcl  "
+              "(followed)\n"
+              "Debug: CCEepromUtil: 0 -> 1  (followed)\n"
+              "Debug: CCEepromUtilSize: 0 -> 512  (followed)\n"
+              "Debug: DDFile: $TOOLKIT_DIR$\\Config\\*.ddf -> $TOOLKIT_DIR$\\Config\\dvm16.ddf  (followed)\n");
 }
 
 TEST_F(GetSetTest, ASetThatChangesNothingDoesNotRewriteTheFile) {

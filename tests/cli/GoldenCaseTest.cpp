@@ -65,13 +65,20 @@ GoldenCase readCase(const fs::path& file, std::string& error) {
         head << line << "\n";
         auto rest = [&](const char* prefix) { return line.substr(std::string(prefix).size()); };
         if (line.empty() || startsWith(line, "#")) continue;
-        if (startsWith(line, "base-dir: ")) golden.baseDir = rest("base-dir: ");
-        else if (startsWith(line, "toolkit-dir: ")) golden.toolkitDir = rest("toolkit-dir: ");
-        else if (startsWith(line, "from: ")) golden.from = rest("from: ");
-        else if (startsWith(line, "config: ")) golden.config = rest("config: ");
-        else if (startsWith(line, "set: ")) golden.sets.push_back({golden.config, rest("set: ")});
-        else if (startsWith(line, "+ ") && !golden.sets.empty()) golden.sets.back().assignment += "\n" + rest("+ ");
-        else if (startsWith(line, "stderr: ")) golden.stderrLines.push_back(rest("stderr: "));
+        if (startsWith(line, "base-dir: "))
+            golden.baseDir = rest("base-dir: ");
+        else if (startsWith(line, "toolkit-dir: "))
+            golden.toolkitDir = rest("toolkit-dir: ");
+        else if (startsWith(line, "from: "))
+            golden.from = rest("from: ");
+        else if (startsWith(line, "config: "))
+            golden.config = rest("config: ");
+        else if (startsWith(line, "set: "))
+            golden.sets.push_back({golden.config, rest("set: ")});
+        else if (startsWith(line, "+ ") && !golden.sets.empty())
+            golden.sets.back().assignment += "\n" + rest("+ ");
+        else if (startsWith(line, "stderr: "))
+            golden.stderrLines.push_back(rest("stderr: "));
         else if (startsWith(line, "args: ")) {
             golden.tool = rest("args: ");
             inExpected = true;

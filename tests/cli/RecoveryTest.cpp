@@ -106,8 +106,8 @@ TEST_F(RecoveryTest, PageWithoutANameListsEveryPageAndPagesEndWithTheirLegend) {
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out.rfind("General options\n  TARGET", 0), 0u) << list.out;
     EXPECT_NE(list.out.find("ZASAVR (assembler)\n  ASM-CODE"), std::string::npos) << list.out;
-    // Every page it lists is one `page` shows.
-    for (const char* page : {"TARGET", "SYSTEMCONFIG", "ASM-LIST", "COMMON-EXTRAOPTIONS"}) {
+    // Every page it lists is one `page` shows, under the name it takes.
+    for (const char* page : {"TARGET", "SYSTEMCONFIG", "ASM-LIST", "assembler:COMMON-EXTRAOPTIONS", "LIBRARY"}) {
         EXPECT_NE(list.out.find("  " + std::string(page) + " "), std::string::npos) << page;
         EXPECT_EQ(RunVekhost({"page", project, page}).status, 0) << page;
     }

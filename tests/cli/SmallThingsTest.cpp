@@ -16,7 +16,14 @@ TEST_F(SmallThingsTest, ArgsAllWithAConfigurationPrintsOnlyThatOne) {
     VekhostRun run = RunVekhost({"args", project, "--all", "-c", "release"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find("== Debug"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.rfind("== Release / ZOKAVR ==\n== Release / ZASAVR ==\n", 0), 0u) << run.out;
+    // Every tool, in build order, under its heading.
+    std::vector<std::string> headings;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("== ", 0) == 0) headings.push_back(line);
+    EXPECT_EQ(headings, (std::vector<std::string>{"== Release / ZOKAVR ==", "== Release / ZASAVR ==",
+                                                  "== Release / KLUNE ==", "== Release / Korvid =="}));
+    EXPECT_EQ(run.out.rfind("== Release / ZOKAVR ==\n", 0), 0u) << run.out;
     // A tool for two configurations gets the headings too.
     VekhostRun two = RunVekhost({"args", project, "assembler", "-c", "Debug", "-c", "Release"});
     EXPECT_EQ(two.out.rfind("== Debug / ZASAVR ==\n", 0), 0u) << two.out;

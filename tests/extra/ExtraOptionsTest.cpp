@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../general/RegisteredConfiguration.h"
+#include "../support/PluginHost.h"
 #include "platform/Hostkit.h"
 #include "tools/assembler/AssemblerOptions.h"
 #include "tools/extra/ExtraOptions.h"
@@ -22,11 +22,12 @@ const std::string kVireIncludes = "-I$TOOLKIT_DIR$\\SRC\\VIRE\\INC\\";
 const Args kDefaultLine = {"-v0", kObjects, "-s+", "-w+", kVireIncludes, "-M<>"};
 
 Args LineWith(unsigned char checked, const char* text) {
-    RegisteredConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     AExtraOptionsCheck.value(configuration) = checked;
     AExtraOptions.value(configuration) = text;
     configuration.Settle();
-    return configuration.AssemblerLine();
+    return configuration.Line("assembler");
 }
 
 Args Joined(Args head, const Args& tail) {
@@ -51,7 +52,8 @@ TEST(ExtraOptions, LinesGoFirstOnlyWhileTheBoxIsChecked) {
 }
 
 TEST(ExtraOptions, OptionsRegisteredAfterTheLinesStillFollowThem) {
-    RegisteredConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     AExtraOptionsCheck.value(configuration) = 1;
     AExtraOptions.value(configuration) = "a\r\n-b c";
     AMaxErrOn.value(configuration) = 1;
@@ -59,13 +61,14 @@ TEST(ExtraOptions, OptionsRegisteredAfterTheLinesStillFollowThem) {
     AList.value(configuration) = 1;
     OnlyActive.value(configuration) = 1;
     configuration.Select(27);  // m128: enhanced core
-    EXPECT_EQ(configuration.AssemblerLine(),
+    EXPECT_EQ(configuration.Line("assembler"),
               (Args{"a", "-b c", "-v3", kObjects, "-s+", "-w+", kVireIncludes, "-M<>", "-LC:\\proj\\List\\", "-t8",
                     "-u_enhancedCore", "-E100", "-d", "-T"}));
 }
 
 TEST(ExtraOptions, TheEditIsUsableWhileTheBoxIsChecked) {
-    RegisteredConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     EXPECT_TRUE(configuration.Enabled(AExtraOptionsCheck));
     EXPECT_FALSE(configuration.Enabled(AExtraOptions));
     AExtraOptionsCheck.value(configuration) = 1;
@@ -82,13 +85,14 @@ protected:
     // Lets the option of `descriptor` convert or take its default, the way
     // the host does for a project lacking it; whether a change was announced.
     bool ConvertOrDefault(COHOptionDescriptor* descriptor) {
-        configuration_.changed.clear();
+        configuration_.announced.clear();
         COHOption* option = configuration_.findOption(descriptor);
         option->ConvertOrDefault(configuration_, false);
-        return configuration_.changed == std::vector<COHOption*>{option};
+        return configuration_.announced == std::vector<COHOption*>{option};
     }
 
-    RegisteredConfiguration configuration_;
+    PluginHost host_;
+    PluginConfiguration& configuration_ = host_.New();
 };
 
 TEST_F(ConversionTest, TheBoxIsCheckedExactlyWhenTheProjectHadText) {
@@ -111,7 +115,7 @@ TEST_F(ConversionTest, AnOlderProjectsTextKeepsReachingTheAssembler) {
     AExtraOptions.value(configuration_) = "--foo";
     ConvertOrDefault(AExtraOptionsCheck.descriptor());
     configuration_.Settle();
-    EXPECT_EQ(configuration_.AssemblerLine(), Joined({"--foo"}, kDefaultLine));
+    EXPECT_EQ(configuration_.Line("assembler"), Joined({"--foo"}, kDefaultLine));
 }
 
 TEST_F(ConversionTest, TheTextItselfTakesItsDefault) {
@@ -122,11 +126,21 @@ TEST_F(ConversionTest, TheTextItselfTakesItsDefault) {
 }
 
 // A tool whose older projects kept the text in an option of its own.
-COHConf::Edit FormerText("XTFormerOtherOptions", 1, {1047, 1599}, ArgSpec(""), "", "", new util::prefixedLinesBehavior);
-COHConf::Check NewCheck("XTExtraOptionsCheck", 1, 1251, ArgSpec(), 0,
-                        new extraoptions::CheckedWhenTextBehavior(&FormerText));
-COHConf::Edit NewText("XTExtraOptions", 1, 1664, 1665, ArgSpec(""), "", "",
-                      new extraoptions::LinesAtHeadBehavior(&NewCheck, &FormerText));
+constexpr COHConf::ToolVersion kVersion{1};
+COHConf::Edit FormerText{kVersion,
+                         {.name = "XTFormerOtherOptions",
+                          .controls = {1047, 1599},
+                          .args = "",
+                          .behaviour = new util::prefixedLinesBehavior}};
+COHConf::Check NewCheck{kVersion,
+                        {.name = "XTExtraOptionsCheck",
+                         .controls = {1251},
+                         .behaviour = new extraoptions::CheckedWhenTextBehavior(&FormerText)}};
+COHConf::Edit NewText{kVersion,
+                      {.name = "XTExtraOptions",
+                       .controls = {1664, 1665},
+                       .args = "",
+                       .behaviour = new extraoptions::LinesAtHeadBehavior(&NewCheck, &FormerText)}};
 
 TEST_F(ConversionTest, APairReplacingAFormerOptionTakesItsText) {
     for (const char* former : {"--foo\r\n--bar", ""}) {

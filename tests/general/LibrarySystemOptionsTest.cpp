@@ -1,15 +1,14 @@
 // The library, system and directory pages of the general options: the
 // address and region checks, which controls each processor leaves usable,
-// the formatter sizes following the library family, the defaults and the
-// general registration sequence.
+// the formatter sizes following the library family and the defaults.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "RegisteredConfiguration.h"
+#include "../support/PluginHost.h"
 #include "devices/ProcessorList.h"
+#include "target/TargetOptions.h"
 #include "tools/general/DirectoryOptions.h"
 #include "tools/general/LibraryOptions.h"
 #include "tools/general/SystemOptions.h"
@@ -78,9 +77,10 @@ TEST(AddressChecks, BasesAndRegionsStayWithinTheCoreVariantsRange) {
         {kM16, 1, &SCRamBase, "0x10000", ""},
         {4, 1, &SCRamBase, "0x10000000", ""},
     };
+    PluginHost host;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field->descriptor()->GetName().str() + " '" + c.text + "' code " + std::to_string(c.code));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         SCEnableBus.value(configuration) = c.bus;
         SCRamBase.value(configuration) = "0x8000";
         SCRomBase.value(configuration) = "0xF000";
@@ -91,7 +91,8 @@ TEST(AddressChecks, BasesAndRegionsStayWithinTheCoreVariantsRange) {
 }
 
 TEST(AddressChecks, ASizeIsCheckedAgainstTheStoredBaseNotTheTypedOne) {
-    RegisteredConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     SCEnableBus.value(configuration) = 1;
     SCRamBase.value(configuration) = "0x100";
     configuration.Select(kM128);
@@ -107,7 +108,7 @@ TEST(AddressChecks, ASizeIsCheckedAgainstTheStoredBaseNotTheTypedOne) {
 //   C data stack size  R return stack size  I RETI filling  b bus
 //   w wait state  a RAM base  z RAM size  c data stack external
 //   r return stack external  o retired I/O size
-std::string Usable(RegisteredConfiguration& configuration) {
+std::string Usable(PluginConfiguration& configuration) {
     std::string usable;
     auto add = [&](const auto& declaration) { usable += configuration.Enabled(declaration) ? 'x' : '-'; };
     add(LCEnableBitDefs), add(LCLibType), add(LCPrintfSize), add(LCScanfSize), add(LCHeapSize);
@@ -125,7 +126,7 @@ struct SystemSetup {
     MemoryModelId model;
 };
 
-void Apply(const SystemSetup& setup, RegisteredConfiguration& configuration) {
+void Apply(const SystemSetup& setup, PluginConfiguration& configuration) {
     GGEnableConfig.value(configuration) = setup.dialogs;
     SCEnableBus.value(configuration) = setup.bus;
     SCRamBase.value(configuration) = setup.ramBase;
@@ -157,19 +158,21 @@ TEST(SystemEnabling, FollowsTheProcessorTheBusAndTheExternalRam) {
         {{k2313, 1, 1, "0x10", "0x10", kTinyModel},           "xxxxxxxx-------"},
     };
     // clang-format on
+    PluginHost host;
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.setup.code) + " dialogs " + std::to_string(c.setup.dialogs) + " bus " +
                      std::to_string(c.setup.bus) + " RAM " + c.setup.ramBase + "/" + c.setup.ramSize + " model " +
                      std::to_string(c.setup.model));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         Apply(c.setup, configuration);
         EXPECT_EQ(Usable(configuration), c.usable);
     }
 }
 
 TEST(SystemEnabling, GenericCoresLeaveOnlyTheLibraryChoices) {
+    PluginHost host;
     for (int code = 0; code <= 6; ++code) {
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         Apply({code, 1, 1, "0x1100", "0x1000", kSmallModel}, configuration);
         EXPECT_EQ(Usable(configuration), "xxxx-----------") << "code " << code;
     }
@@ -181,9 +184,10 @@ TEST(SystemEnabling, EachSizeFollowsItsOwnBase) {
         const COHConf::Edit* size;
     };
     const Region regions[] = {{&SCRamBase, &SCRamSize}, {&SCRomBase, &SCRomSize}, {&SCNVBase, &SCNVSize}};
+    PluginHost host;
     for (const Region& set : regions) {
         SCOPED_TRACE(set.base->descriptor()->GetName().str());
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         SCEnableBus.value(configuration) = 1;
         set.base->value(configuration) = "0x100";
         configuration.Select(kM128);
@@ -210,6 +214,7 @@ TEST(FormatterSizes, TheVireLibraryWithdrawsReducedFormattersAndMovesThemToMinim
         const char* printfOffered;
         const char* scanfOffered;
     };
+    PluginHost host;
     const Case cases[] = {
         {0, 2, 1, 2, 1, "1111", "1111"}, {0, 3, 2, 3, 2, "1111", "1111"}, {1, 2, 1, 3, 3, "1101", "1001"},
         {1, 1, 2, 1, 3, "1101", "1001"}, {1, 0, 0, 0, 0, "1101", "1001"}, {1, 3, 3, 3, 3, "1101", "1001"},
@@ -217,7 +222,7 @@ TEST(FormatterSizes, TheVireLibraryWithdrawsReducedFormattersAndMovesThemToMinim
     for (const Case& c : cases) {
         SCOPED_TRACE("library " + std::to_string(c.libraryType) + " printf " + std::to_string(c.printfBefore) +
                      " scanf " + std::to_string(c.scanfBefore));
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         LCLibType.value(configuration).selected = c.libraryType;
         LCPrintfSize.value(configuration).selected = c.printfBefore;
         LCScanfSize.value(configuration).selected = c.scanfBefore;
@@ -230,28 +235,29 @@ TEST(FormatterSizes, TheVireLibraryWithdrawsReducedFormattersAndMovesThemToMinim
 }
 
 TEST(FormatterSizes, SwitchingTheLibraryBackOffersEverythingAgainAndSettles) {
-    RegisteredConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     LCLibType.value(configuration).selected = 0;
     LCPrintfSize.value(configuration).selected = 2;
     LCScanfSize.value(configuration).selected = 1;
     configuration.Select(kM128);
 
     LCLibType.value(configuration).selected = 1;
-    configuration.changed.clear();
+    configuration.announced.clear();
     COHOption* printf = configuration.findOption(LCPrintfSize.descriptor());
     COHOption* scanf = configuration.findOption(LCScanfSize.descriptor());
     EXPECT_TRUE(printf->Update(configuration));
     EXPECT_TRUE(scanf->Update(configuration));
-    EXPECT_EQ(configuration.changed, (std::vector<COHOption*>{printf, scanf}));
+    EXPECT_EQ(configuration.announced, (std::vector<COHOption*>{printf, scanf}));
     EXPECT_FALSE(printf->Update(configuration));
     EXPECT_FALSE(scanf->Update(configuration));
 
     // A withdrawn choice selected again (a project read in, say) moves as well.
     LCPrintfSize.value(configuration).selected = 2;
-    configuration.changed.clear();
+    configuration.announced.clear();
     EXPECT_TRUE(printf->Update(configuration));
     EXPECT_EQ(LCPrintfSize.selected(configuration), 3u);
-    EXPECT_EQ(configuration.changed, std::vector<COHOption*>{printf});
+    EXPECT_EQ(configuration.announced, std::vector<COHOption*>{printf});
 
     LCLibType.value(configuration).selected = 0;
     EXPECT_GT(configuration.Settle(), 1);
@@ -262,17 +268,21 @@ TEST(FormatterSizes, SwitchingTheLibraryBackOffersEverythingAgainAndSettles) {
 }
 
 TEST(Settling, ASettledConfigurationReportsNoChangeOnTheNextPass) {
+    PluginHost host;
     for (unsigned char libraryType : {0, 1}) {
-        RegisteredConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         LCLibType.value(configuration).selected = libraryType;
         SCEnableBus.value(configuration) = 1;
+        configuration.Settle();
+        // A change of processor settles in one pass of updates and one that
+        // finds nothing left to change.
         for (const devices::ProcessorItem& processor : devices::ProcessorList()) {
             SCOPED_TRACE(std::string(processor.label) + " library " + std::to_string(libraryType));
             configuration.Choose(processor.code);
-            EXPECT_GT(configuration.Settle(), 0);
-            configuration.changed.clear();
-            EXPECT_FALSE(configuration.UpdatePass());
-            EXPECT_TRUE(configuration.changed.empty());
+            EXPECT_LE(configuration.Settle(), 2);
+            configuration.announced.clear();
+            EXPECT_EQ(configuration.Settle(), 1);
+            EXPECT_TRUE(configuration.announced.empty());
         }
     }
 }
@@ -289,52 +299,18 @@ TEST(GeneralDefaults, NewConfigurationsStartWithTheseValues) {
         {"SCNVBase", "0x0"},        {"SCNVSize", "0x0"},    {"SCInitWithReti", "On"}, {"GOutputBinary", "0"},
         {"ExePath", "Exe"},         {"ObjPath", "Obj"},     {"ListPath", "List"},
     };
+    PluginHost host;
     for (bool debug : {false, true}) {
+        PluginConfiguration& configuration = host.New(debug);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (debug ? " debug" : " release"));
-            COHOptionDescriptor* descriptor = RegisteredConfiguration::Descriptor(c.name);
-            ASSERT_NE(descriptor, nullptr);
-            std::unique_ptr<COHOption> option(descriptor->CreateOption(debug));
+            COHOption* option = configuration.Find(c.name);
+            ASSERT_NE(option, nullptr);
             CString text;
             option->GetValueText(0, text);
             EXPECT_EQ(text.str(), c.value);
         }
     }
-}
-
-TEST(GeneralDefaults, RadioGroupsHaveTheirChoices) {
-    RegisteredConfiguration configuration;
-    EXPECT_EQ(LCLibType.value(configuration).available.size(), 2u);
-    EXPECT_EQ(LCPrintfSize.value(configuration).available.size(), 4u);
-    EXPECT_EQ(LCScanfSize.value(configuration).available.size(), 4u);
-    EXPECT_EQ(LCIOSize.value(configuration).available.size(), 3u);
-    EXPECT_EQ(GOutputBinary.value(configuration).available.size(), 2u);
-}
-
-TEST(GeneralRegistration, EveryOptionInItsRevisionAndOrder) {
-    const HostCategory& general = RegisteredConfiguration::General();
-    std::vector<std::string> entries;
-    for (const HostCategory::Entry& entry : general.Entries())
-        entries.push_back(entry.descriptor->GetName().str() + " r" + std::to_string(entry.revision) + " v" +
-                          std::to_string(entry.descriptor->GetDescriptorVersion()) + (entry.retired ? " retired" : ""));
-    const std::vector<std::string> expected = {
-        "Variant Processor r0 v1", "GGEnhancedCore r0 v0", "Variant Memory r0 v1", "GGEnableConfig r1 v0",
-        "GG64KFlash r1 v0",        "GG64BitDoubles r1 v0", "GGFPSLICCOnfig r1 v0", "LCEnableBitDefs r1 v0",
-        "LCLibType r1 v0",         "LCHeapSize r1 v0",     "LCPrintfSize r1 v0",   "LCScanfSize r1 v0",
-        "LCIOSize r1 v0 retired",  "SCCStackSize r1 v0",   "SCExtCStack r1 v0",    "SCRStackSize r1 v0",
-        "SCExtRStack r1 v0",       "SCEnableBus r1 v0",    "SCAddWaitstate r1 v0", "SCRamBase r1 v0",
-        "SCRamSize r1 v0",         "SCRomBase r1 v0",      "SCRomSize r1 v0",      "SCNVBase r1 v0",
-        "SCNVSize r1 v0",          "SCInitWithReti r1 v0", "GOutputBinary r2 v0",
-    };
-    EXPECT_EQ(entries, expected);
-    EXPECT_EQ(general.Pages(),
-              (std::vector<std::string>{"TARGET", "DIRECTORYOPTIONS", "LIBRARYCONFIG", "SYSTEMCONFIG"}));
-    EXPECT_EQ(general.ExecutableDirOption(), ExePath.descriptor());
-    EXPECT_EQ(general.ObjectDirOption(), ObjPath.descriptor());
-    EXPECT_EQ(general.ListDirOption(), ListPath.descriptor());
-    for (const COHOptionDescriptor* directory :
-         {general.ExecutableDirOption(), general.ObjectDirOption(), general.ListDirOption()})
-        EXPECT_EQ(directory->GetDescriptorVersion(), 0) << directory->GetName().str();
 }
 
 }  // namespace

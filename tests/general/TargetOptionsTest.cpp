@@ -1,16 +1,15 @@
 // The "TARGET" page: its options follow the processor choice when driven the
-// way the host drives them, and register in the general options' order.
+// way the host drives them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "TargetConfiguration.h"
-#include "target/CurrentDevice.h"
+#include "../support/PluginHost.h"
+#include "../support/Strings.h"
 #include "devices/ProcessorList.h"
 #include "target/ProcessorPredicates.h"
-#include "sdk/OptionRegistry.h"
-#include "tools/Registration.h"
+#include "target/TargetOptions.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ std::string Label(const COHConf::List& list, unsigned position) {
 }
 
 // Which memory models are offered: "TSLG" with '-' for each one that is not.
-std::string OfferedModels(TargetConfiguration& configuration) {
+std::string OfferedModels(PluginConfiguration& configuration) {
     const auto& value = VariantMemory.value(configuration);
     std::string offered;
     for (unsigned position = 0; position < 4; ++position)
@@ -31,8 +30,9 @@ std::string OfferedModels(TargetConfiguration& configuration) {
 }
 
 TEST(TargetDefaults, NewConfigurationsStartFromTheSmallestGenericCore) {
+    PluginHost host;
     for (bool debug : {false, true}) {
-        TargetConfiguration configuration(debug);
+        PluginConfiguration& configuration = host.New(debug);
         EXPECT_EQ(VariantProcessor.selectedId(configuration), 0);
         EXPECT_EQ(VariantMemory.selectedId(configuration), kTinyModel);
         EXPECT_FALSE(GGEnhancedCore.checked(configuration));
@@ -74,23 +74,21 @@ TEST(TargetDeclarations, TheListsKeepTheirStoredSpelling) {
     EXPECT_EQ(Strings(VariantMemory.descriptor()->Items()[1].args.Emitted()), std::vector<std::string>{"-ms"});
 }
 
-TEST(TargetArguments, NoOptionOfThePageEmitsAnything) {
+TEST(TargetArguments, NoGeneralOptionEmitsAnything) {
+    PluginHost host;
     for (int code : {0, 3, 27, 23}) {
-        TargetConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         configuration.Select(code);
         GGEnhancedCore.value(configuration) = 1;
         GG64KFlash.value(configuration) = 1;
         GG64BitDoubles.value(configuration) = 1;
         VariantMemory.value(configuration).selected = 1;
-        const auto page = TargetConfiguration::PageOptions();
-        ArgumentList arguments;
-        for (const COHOptionDescriptor* descriptor : page)
-            configuration.findOption(descriptor)->GenerateArguments(arguments, configuration);
-        EXPECT_TRUE(Strings(arguments).empty()) << "code " << code;
+        EXPECT_EQ(configuration.Line("general"), std::vector<std::string>{}) << "code " << code;
     }
 }
 
 TEST(EnhancedCore, FollowsANamedPartAndIsLeftToTheUserForGenericCores) {
+    PluginHost host;
     const struct {
         int code;
         unsigned char stored;
@@ -106,7 +104,7 @@ TEST(EnhancedCore, FollowsANamedPartAndIsLeftToTheUserForGenericCores) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
-        TargetConfiguration configuration;
+        PluginConfiguration& configuration = host.New();
         GGEnhancedCore.value(configuration) = c.stored;
         configuration.Select(c.code);
         EXPECT_EQ(GGEnhancedCore.value(configuration), c.settled);
@@ -115,7 +113,8 @@ TEST(EnhancedCore, FollowsANamedPartAndIsLeftToTheUserForGenericCores) {
 }
 
 TEST(NoRampz, OfferedOnlyForGenericVariantsTwoToFourAndKeptWhileDisabled) {
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     GG64KFlash.value(configuration) = 1;
     for (const devices::ProcessorItem& processor : devices::ProcessorList()) {
         configuration.Select(processor.code);
@@ -145,7 +144,8 @@ const struct {
 
 TEST(MemoryModel, OffersWhatEachProcessorSupports) {
     ASSERT_EQ(std::size(kOfferedModels), devices::ProcessorList().size());
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     for (const auto& c : kOfferedModels) {
         configuration.Select(c.code);
         EXPECT_EQ(OfferedModels(configuration), c.offered) << "code " << c.code;
@@ -153,7 +153,8 @@ TEST(MemoryModel, OffersWhatEachProcessorSupports) {
 }
 
 TEST(MemoryModel, NeverMovesTheStoredSelection) {
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     ASSERT_EQ(VariantMemory.selectedId(configuration), kTinyModel);
     configuration.Select(34);  // m169: Small only
     EXPECT_EQ(VariantMemory.selectedId(configuration), kTinyModel);
@@ -167,7 +168,8 @@ TEST(MemoryModel, NeverMovesTheStoredSelection) {
 }
 
 TEST(FpslicPartitioning, OnlyForTheFpslicPart) {
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     for (const devices::ProcessorItem& processor : devices::ProcessorList()) {
         configuration.Select(processor.code);
         const bool fpslic = processor.code == 23;
@@ -179,7 +181,8 @@ TEST(FpslicPartitioning, OnlyForTheFpslicPart) {
 }
 
 TEST(SystemConfiguration, OnlyForNamedPartsAndKeptWhileDisabled) {
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     configuration.Select(27);
     EXPECT_TRUE(configuration.Enabled(GGEnableConfig));
     GGEnableConfig.value(configuration) = 0;
@@ -187,35 +190,21 @@ TEST(SystemConfiguration, OnlyForNamedPartsAndKeptWhileDisabled) {
     EXPECT_FALSE(configuration.Enabled(GGEnableConfig));
     EXPECT_FALSE(GGEnableConfig.checked(configuration));
 
-    TargetConfiguration fresh;
+    PluginConfiguration& fresh = host.New();
     fresh.Select(3);
     EXPECT_FALSE(fresh.Enabled(GGEnableConfig));
     EXPECT_TRUE(GGEnableConfig.checked(fresh));
 }
 
-// Every update pass after a change must end: an update that changes nothing
-// must say so, or the host would update forever.
-TEST(Settling, ASettledPageReportsNoChangeOnTheNextPass) {
-    TargetConfiguration configuration;
-    ASSERT_GT(configuration.Settle(), 0);
-    for (const devices::ProcessorItem& processor : devices::ProcessorList()) {
-        SCOPED_TRACE(std::string(processor.label));
-        configuration.Choose(processor.code);
-        EXPECT_LE(configuration.Settle(), 2);
-        configuration.changed.clear();
-        EXPECT_FALSE(configuration.UpdatePass());
-        EXPECT_TRUE(configuration.changed.empty());
-    }
-}
-
 TEST(Settling, ChangesAreReportedAndAnnounced) {
-    TargetConfiguration configuration;
+    PluginHost host;
+    PluginConfiguration& configuration = host.New();
     configuration.Select(27);
-    configuration.changed.clear();
+    configuration.announced.clear();
     configuration.Choose(23);  // at94k: the partitions become available
     COHOption* fpslic = configuration.findOption(GGFPSLICCOnfig.descriptor());
     EXPECT_TRUE(fpslic->Update(configuration));
-    EXPECT_EQ(configuration.changed, std::vector<COHOption*>{fpslic});
+    EXPECT_EQ(configuration.announced, std::vector<COHOption*>{fpslic});
     EXPECT_FALSE(fpslic->Update(configuration));
 
     configuration.Choose(34);  // m169: Tiny goes away
@@ -223,78 +212,6 @@ TEST(Settling, ChangesAreReportedAndAnnounced) {
     VariantProcessor.value(configuration).available[5] = 0;
     EXPECT_TRUE(configuration.findOption(VariantProcessor.descriptor())->Update(configuration));
     EXPECT_EQ(VariantProcessor.value(configuration).available, std::vector<uint8_t>(35, 1));
-}
-
-// Records the calls a registration routine makes, in order.
-class RecordingCategory : public OptionCategory {
-public:
-    void AddPage(const char* name) override { calls.push_back(std::string("page ") + name); }
-    void AddOption(COHOptionDescriptor* descriptor) override { calls.push_back(Describe("option ", descriptor)); }
-    void MarkGroupBoundary() override { calls.push_back("boundary"); }
-    void AddSecondaryOption(COHOptionDescriptor* descriptor) override {
-        calls.push_back(Describe("secondary ", descriptor));
-    }
-    void SetExecutableDirOption(COHOptionDescriptor* descriptor) override {
-        calls.push_back(Describe("exe dir ", descriptor));
-    }
-    void SetObjectDirOption(COHOptionDescriptor* descriptor) override {
-        calls.push_back(Describe("obj dir ", descriptor));
-    }
-    void SetListDirOption(COHOptionDescriptor* descriptor) override {
-        calls.push_back(Describe("list dir ", descriptor));
-    }
-    void SetOutputFileOption(COHOptionDescriptor* descriptor) override {
-        calls.push_back(Describe("output ", descriptor));
-    }
-
-    static std::string Describe(const char* what, COHOptionDescriptor* descriptor) {
-        return what + descriptor->GetName().str() + " v" + std::to_string(descriptor->GetDescriptorVersion());
-    }
-
-    std::vector<std::string> calls;
-};
-
-class RecordingRegistry : public OptionRegistry {
-public:
-    OptionCategory* GeneralCategory(int) override { return &general; }
-    OptionCategory* LinkerCategory(const char*, int) override { return nullptr; }
-    OptionCategory* ToolCategory(const char*, int) override { return nullptr; }
-    OptionCategory* DebuggerCategory(const char*, int) override { return nullptr; }
-
-    RecordingCategory general;
-};
-
-TEST(GeneralRegistration, TargetOptionsAndPagesComeInTheirPlaces) {
-    RecordingRegistry registry;
-    RegisterGeneralOptions(registry);
-
-    // The other general pages' options register between these; what matters
-    // here is where the target options, pages and boundaries fall.
-    std::vector<std::string> skeleton;
-    for (const std::string& call : registry.general.calls) {
-        const bool targetOption = [&] {
-            for (const COHOptionDescriptor* descriptor : TargetConfiguration::PageOptions())
-                if (call.find(" " + descriptor->GetName().str() + " v") != std::string::npos) return true;
-            return false;
-        }();
-        if (targetOption || call.starts_with("page ") || call == "boundary") skeleton.push_back(call);
-    }
-    const std::vector<std::string> expected = {
-        "page TARGET",
-        "option Variant Processor v1",
-        "option GGEnhancedCore v0",
-        "option Variant Memory v1",
-        "page DIRECTORYOPTIONS",
-        "boundary",
-        "option GGEnableConfig v0",
-        "option GG64KFlash v0",
-        "option GG64BitDoubles v0",
-        "option GGFPSLICCOnfig v0",
-        "page LIBRARYCONFIG",
-        "page SYSTEMCONFIG",
-        "boundary",
-    };
-    EXPECT_EQ(skeleton, expected);
 }
 
 }  // namespace

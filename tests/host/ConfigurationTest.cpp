@@ -116,6 +116,27 @@ TEST(Configuration, SettlingRunsWholePassesUntilNothingChanges) {
     EXPECT_EQ(configuration.Settle(), 1);
 }
 
+// Counts the change announcements the options make.
+class CountingConfiguration : public Configuration {
+public:
+    using Configuration::Configuration;
+    bool optionChanged(COHOption* option) override {
+        announced.push_back(option->GetDescriptor()->GetName().str());
+        return Configuration::optionChanged(option);
+    }
+    std::vector<std::string> announced;
+};
+
+TEST(Configuration, SettlingAnnouncesEachChangeOnce) {
+    Chain chain;
+    auto session = chain.session();
+    ProjectLocation location{"C:\\p", "chain.vkp", "chain", ""};
+    CountingConfiguration configuration(session->Registry(), location, "Debug", true);
+    fake::ValueOf(configuration, chain.third) = "1";
+    EXPECT_EQ(configuration.Settle(), 3);
+    EXPECT_EQ(configuration.announced, (std::vector<std::string>{"Second", "First"}));
+}
+
 TEST(Configuration, AnOptionThatKeepsChangingIsNamedWhenTheBoundIsReached) {
     Chain chain;
     auto session = chain.session();

@@ -109,4 +109,18 @@ TEST(FieldText, LineBreaksBecomeCrLfAndMnemonicsDisappear) {
     EXPECT_EQ(StripMnemonic("Save && &exit"), "Save & exit");
 }
 
+TEST(FieldText, ALabelShowsOnOneLine) {
+    const struct {
+        const char* label;
+        const char* shown;
+    } cases[] = {
+        {"&High speed \n\r(disables serial communication setup)", "High speed (disables serial communication setup)"},
+        {"Tar&get device is part of a\nJTAG daisy chain", "Target device is part of a JTAG daisy chain"},
+        {"--cpu=m16,  AT90mega16", "--cpu=m16,  AT90mega16"},
+        {"a\r\n\r\nb\n", "a b "},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownLabel(c.label), c.shown) << c.label;
+}
+
 }  // namespace

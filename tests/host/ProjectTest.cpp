@@ -139,15 +139,15 @@ TEST_F(ProjectTest, BadFilesAreRefusedWithOneClearLine) {
         {"<project><configuration><name>D</name><debug>1</debug><settings><option><state>1</state></option>"
          "</settings></configuration></project>",
          "configuration 'D': an <option> without a <name>"},
-        {"<project><configuration><name>D</name><debug>1</debug><settings>"
+        {"<project><configuration><name>D</name><debug>1</debug><settings><name>FAKECC</name>"
          "<option><name>Verbose</name></option><option><name>Verbose</name></option></settings></configuration>"
          "</project>",
          "configuration 'D', option 'Verbose': stored twice"},
-        {"<project><configuration><name>D</name><debug>1</debug><settings><option><name>Level</name>"
-         "<version>3</version><state>0</state></option></settings></configuration></project>",
+        {"<project><configuration><name>D</name><debug>1</debug><settings><name>FAKECC</name><option>"
+         "<name>Level</name><version>3</version><state>0</state></option></settings></configuration></project>",
          "configuration 'D', option 'Level': stored choice version 3 is newer than 2"},
-        {"<project><configuration><name>D</name><debug>1</debug><settings><option><name>Level</name>"
-         "<state>-1</state></option></settings></configuration></project>",
+        {"<project><configuration><name>D</name><debug>1</debug><settings><name>FAKECC</name><option>"
+         "<name>Level</name><state>-1</state></option></settings></configuration></project>",
          "configuration 'D', option 'Level': stored value 'state' is out of range (0 to 4294967295): \"-1\""},
     };
     for (const BadFile& bad : cases) {

@@ -47,33 +47,40 @@ std::function<void(COHOption&)> Assign(T sample) {
 inline const std::vector<Kind>& EveryKind() {
     using namespace COHConf;
     static const AcceptAllMenu menu;
-    static const Check check("KCheck", 1, 3001, ArgSpec("-c"), 0, nullptr);
-    static const Radio radio("KRadio", 1, 3, {3011, 3012, 3013}, {}, 0, 0, nullptr);
+    constexpr ToolVersion kVersion{1};
+    static const Check check{kVersion, {.name = "KCheck", .controls = {3001}, .checked = "-c"}};
+    static const Radio radio{kVersion, {.name = "KRadio", .choices = 3, .controls = {3011, 3012, 3013}}};
     static COHMisraRadioDescriptor misraRadio("KMisraRadio", 1, 2, {3021, 3022}, {}, 0, 0, new Radio::defaultBehavior);
     // The last item was added in version 2, the choice version of the list.
-    static const List list("KList", 1, {3031, 3032},
-                           {{"zero", 0, ArgSpec("-l0"), 0, "", 0},
-                            {"one", 0, ArgSpec("-l1"), 1, "", 1},
-                            {"two", 0, ArgSpec("-l2"), 2, "", 2}},
-                           0, 0, nullptr);
-    static const Edit edit("KEdit", 1, 3041, 3042, ArgSpec("-e"), "", "", nullptr);
-    static const EditB editB("KEditB", 1, {3051, 3052, 3053}, ArgSpec("-b"), "", "", true, "c", 0, "C (*.c)|*.c||",
-                             nullptr);
-    static const EditButton editButton("KEditButton", 1, {3061, 3062, 3063}, ArgSpec("-u"), "", "", false, "", 0, "",
-                                       nullptr);
+    static const List list{kVersion,
+                           {.name = "KList",
+                            .controls = {3031, 3032},
+                            .items = {{.label = "zero", .args = "-l0", .id = 0},
+                                      {.label = "one", .args = "-l1", .id = 1, .addedInVersion = 1},
+                                      {.label = "two", .args = "-l2", .id = 2, .addedInVersion = 2}}}};
+    static const Edit edit{kVersion, {.name = "KEdit", .controls = {3041, 3042}, .args = "-e"}};
+    static const EditB editB{kVersion,
+                             {.name = "KEditB",
+                              .controls = {3051, 3052, 3053},
+                              .args = "-b",
+                              .dialog = {.openDialog = true, .defaultExtension = "c", .fileFilter = "C (*.c)|*.c||"}}};
+    static const EditButton editButton{
+        kVersion,
+        {.name = "KEditButton", .controls = {3061, 3062, 3063}, .args = "-u", .dialog = {.openDialog = false}}};
     static COHEditRODescriptor editRO("KEditRO", 1, {3071}, ArgSpec(), "", "", new Edit::defaultBehavior);
     static COHEditMenuDescriptor editMenu("KEditMenu", 1, {3081, 3082, 3083}, ArgSpec(), "", "", menu, false,
                                           new Edit::defaultBehavior);
-    static const CheckList checkList("KCheckList", 1, {3091},
-                                     {{"a", 0, ArgSpec("+a"), ArgSpec(), 0, 0, 0, 0},
-                                      {"b", 0, ArgSpec("+b"), ArgSpec(), 0, 0, 1, 1},
-                                      {"c", 0, ArgSpec("+c"), ArgSpec(), 0, 0, 2, 0}},
-                                     nullptr);
+    static const CheckList checkList{kVersion,
+                                     {.name = "KCheckList",
+                                      .controls = {3091},
+                                      .items = {{.label = "a", .checked = "+a", .id = 0},
+                                                {.label = "b", .checked = "+b", .id = 1, .addedInVersion = 1},
+                                                {.label = "c", .checked = "+c", .id = 2}}}};
     static COHMisraCheckListDescriptor misraCheckList("KMisraCheckList", 1, {3101},
-                                                      {{"r1", 0, ArgSpec(), ArgSpec(), 0, 0, 0, 0},
-                                                       {"r2", 0, ArgSpec(), ArgSpec(), 1, 1, 1, 0},
-                                                       {"r3", 0, ArgSpec(), ArgSpec(), 0, 0, 2, 0},
-                                                       {"r4", 0, ArgSpec(), ArgSpec(), 0, 0, 3, 0}},
+                                                      {{.label = "r1", .id = 0},
+                                                       {.label = "r2", .release = 1, .debug = 1, .id = 1},
+                                                       {.label = "r3", .id = 2},
+                                                       {.label = "r4", .id = 3}},
                                                       new CheckList::defaultBehavior);
     static COHDynListDescriptor dynList("KDynList", 1, {3111}, ArgSpec("-y"), "", "", nullptr, new DynListBehavior);
 

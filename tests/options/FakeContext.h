@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "../support/Strings.h"
 #include "sdk/Option.h"
 
 // A configuration of a few options, standing in for the IDE's: it creates
@@ -19,7 +20,7 @@ public:
     }
     bool optionChanged(COHOption* option) override {
         changed.push_back(option);
-        return true;
+        return acceptChanges;
     }
     CString outputBaseName() override { return "prog"; }
     CString baseDirectory() override { return base; }
@@ -38,15 +39,11 @@ public:
     }
 
     std::vector<COHOption*> changed;
+    // What optionChanged answers.
+    bool acceptChanges = true;
     CString base = "C:\\proj";
 
 private:
     bool debug_;
     std::map<const COHOptionDescriptor*, std::unique_ptr<COHOption>> options_;
 };
-
-inline std::vector<std::string> Strings(const ArgumentList& arguments) {
-    std::vector<std::string> out;
-    for (const CString& argument : arguments) out.push_back(argument.str());
-    return out;
-}

@@ -26,29 +26,56 @@ private:
 
 bool gEnabled = true;
 
-Check ANoIfdefMatching("ANoIfdefMatching", 1, 1066, ArgSpec("-d"), 0, nullptr);
-Check ACaseSensitivity("ACaseSensitivity", 1, 1065, ArgSpec("-s-"), ArgSpec("-s+"), 1, 1, nullptr);
-Check CDebug("CDebug", 1, 1136, ArgSpec("-r"), 0, 1, new Switchable<Check::defaultBehavior>(&gEnabled));
-Radio AWarnEnable("AWarnEnable", 1, 2, {1068, 1069, 1067}, {ArgSpec("-w+"), ArgSpec("-w-")}, 0, 0, nullptr);
-List MacroChars("MacroChars", 1, {1077, 1078},
-                {{"< >", 0, ArgSpec("-M<>"), 0, "", 0},
-                 {"( )", 0, ArgSpec("-M()"), -1, "", 0},
-                 {"[ ]", 0, ArgSpec("-M[]"), -1, "", 0},
-                 {"{ }", 0, ArgSpec("-M{}"), -1, "", 0}},
-                0, 0, nullptr);
-List CCOptimization("CCOptimization", 1, {1044, 1045},
-                    {{"None", 0, ArgSpec("-z0"), 0, "", 0},
-                     {"None (Best debug support)", 0, ArgSpec("-z1"), 4, "", 0},
-                     {"Low", 0, ArgSpec("-z2"), 1, "", 0},
-                     {"Medium", 0, ArgSpec("-z3"), 2, "", 0},
-                     {"High (Maximum optimization)", 0, ArgSpec("-z9"), 3, "", 1}},
-                    3, 4, nullptr);
-Edit TwoArgs("TwoArgs", 1, {1200}, ArgSpec("--diag", "x="), "abc", "abc", nullptr);
-Edit OneArg("OneArg", 1, {1201, 1202}, ArgSpec("-E"), "100", "100", nullptr);
-CheckList Allow("Allow", 1, {1300},
-                {{"first", 0, ArgSpec("+a"), ArgSpec("-a"), 1, 1, 0, 0},
-                 {"second", 0, ArgSpec("+b"), ArgSpec("-b"), 0, 0, 1, 2}},
-                nullptr);
+constexpr ToolVersion kVersion{1};
+
+Check ANoIfdefMatching{kVersion, {.name = "ANoIfdefMatching", .controls = {1066}, .checked = "-d"}};
+Check ACaseSensitivity{
+    kVersion, {.name = "ACaseSensitivity", .controls = {1065}, .unchecked = "-s-", .checked = "-s+", .release = 1}};
+Check CDebug{kVersion,
+             {.name = "CDebug",
+              .controls = {1136},
+              .checked = "-r",
+              .release = 0,
+              .debug = 1,
+              .behaviour = new Switchable<Check::defaultBehavior>(&gEnabled)}};
+Radio AWarnEnable{kVersion,
+                  {.name = "AWarnEnable", .choices = 2, .controls = {1068, 1069, 1067}, .args = {"-w+", "-w-"}}};
+List MacroChars{kVersion,
+                {.name = "MacroChars",
+                 .controls = {1077, 1078},
+                 .items = {{.label = "< >", .args = "-M<>", .id = 0},
+                           {.label = "( )", .args = "-M()"},
+                           {.label = "[ ]", .args = "-M[]"},
+                           {.label = "{ }", .args = "-M{}"}}}};
+List CCOptimization{kVersion,
+                    {.name = "CCOptimization",
+                     .controls = {1044, 1045},
+                     .items = {{.label = "None", .args = "-z0", .id = 0},
+                               {.label = "None (Best debug support)", .args = "-z1", .id = 4},
+                               {.label = "Low", .args = "-z2", .id = 1},
+                               {.label = "Medium", .args = "-z3", .id = 2},
+                               {.label = "High (Maximum optimization)", .args = "-z9", .id = 3, .addedInVersion = 1}},
+                     .release = 3,
+                     .debug = 4}};
+Edit TwoArgs{kVersion, {.name = "TwoArgs", .controls = {1200}, .args = {"--diag", "x="}, .release = "abc"}};
+Edit OneArg{kVersion, {.name = "OneArg", .controls = {1201, 1202}, .args = "-E", .release = "100"}};
+CheckList Allow{kVersion,
+                {.name = "Allow",
+                 .controls = {1300},
+                 .items = {{.label = "first", .checked = "+a", .unchecked = "-a", .release = 1, .debug = 1, .id = 0},
+                           {.label = "second", .checked = "+b", .unchecked = "-b", .id = 1, .addedInVersion = 2}}}};
+
+// Follows gFollowed, reporting a change whenever it moves the value.
+unsigned char gFollowed = 0;
+class FollowsFlag : public Check::defaultBehavior {
+public:
+    bool update(unsigned char* value, OptionContext&) override {
+        if (*value == gFollowed) return false;
+        *value = gFollowed;
+        return true;
+    }
+};
+Check Follower{kVersion, {.name = "Follower", .controls = {1400}, .behaviour = new FollowsFlag}};
 
 TEST(OptionDefaults, ReleaseAndDebugDefaultsDiffer) {
     std::unique_ptr<COHOption> release(CDebug.descriptor()->CreateOption(false));
@@ -156,6 +183,25 @@ TEST(OptionValueText, RadioAndListFallBackToTheIndex) {
     Allow.value(context).checked = {0, 1};
     context.findOption(Allow.descriptor())->GetValueText(0, text);
     EXPECT_EQ(text, "01");
+}
+
+// An update that moves the value announces it once, and the context's answer
+// to that announcement is what Update returns.
+TEST(OptionUpdate, AChangeIsAnnouncedOnceAndTheContextsAnswerIsTheResult) {
+    for (bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        FakeContext context;
+        context.acceptChanges = accepted;
+        COHOption* option = context.findOption(Follower.descriptor());
+        gFollowed = 1;
+        EXPECT_EQ(option->Update(context), accepted);
+        EXPECT_EQ(context.changed, std::vector<COHOption*>{option});
+        EXPECT_EQ(Follower.value(context), 1);
+        context.changed.clear();
+        EXPECT_FALSE(option->Update(context));
+        EXPECT_TRUE(context.changed.empty());
+        gFollowed = 0;
+    }
 }
 
 }  // namespace

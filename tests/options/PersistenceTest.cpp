@@ -23,17 +23,23 @@ using everykind::EveryKind;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 using Bytes = std::vector<uint8_t>;
 
-Check PCheck("PCheck", 1, 4001, ArgSpec("-p"), 0, nullptr);
-Radio PRadio("PRadio", 1, 3, {4011, 4012, 4013}, {}, 0, 0, nullptr);
-List PList("PList", 1, {4021, 4022},
-           {{"old", 0, ArgSpec(), 0, "", 0}, {"newer", 0, ArgSpec(), 1, "", 1}, {"newest", 0, ArgSpec(), 2, "", 2}}, 0,
-           0, nullptr);
-Edit PEdit("PEdit", 1, 4031, 4032, ArgSpec(), "", "", nullptr);
-CheckList PCheckList("PCheckList", 1, {4041},
-                     {{"a", 0, ArgSpec(), ArgSpec(), 0, 0, 0, 0},
-                      {"b", 0, ArgSpec(), ArgSpec(), 0, 0, 1, 0},
-                      {"c", 0, ArgSpec(), ArgSpec(), 0, 0, 2, 2}},
-                     nullptr);
+constexpr ToolVersion kVersion{1};
+
+Check PCheck{kVersion, {.name = "PCheck", .controls = {4001}, .checked = "-p"}};
+Radio PRadio{kVersion, {.name = "PRadio", .choices = 3, .controls = {4011, 4012, 4013}}};
+// The later items came with choice versions 1 and 2.
+List PList{kVersion,
+           {.name = "PList",
+            .controls = {4021, 4022},
+            .items = {{.label = "old", .id = 0},
+                      {.label = "newer", .id = 1, .addedInVersion = 1},
+                      {.label = "newest", .id = 2, .addedInVersion = 2}}}};
+Edit PEdit{kVersion, {.name = "PEdit", .controls = {4031, 4032}}};
+CheckList PCheckList{
+    kVersion,
+    {.name = "PCheckList",
+     .controls = {4041},
+     .items = {{.label = "a", .id = 0}, {.label = "b", .id = 1}, {.label = "c", .id = 2, .addedInVersion = 2}}}};
 
 // The node an IDE hands to one option, in a document of its own.
 class OptionNode {

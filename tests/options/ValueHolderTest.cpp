@@ -24,17 +24,24 @@ public:
     }
 };
 
-Check Flag("HolderFlag", 1, {2001, 2002}, ArgSpec(), ArgSpec("-f"), 0, 0, nullptr);
-Radio Choice("HolderChoice", 1, 3, {2011, 2012, 2013, 2014}, {}, 2, 2, nullptr);
-List Pick("HolderPick", 1, {2021, 2022},
-          {{"alpha", 0, ArgSpec("-a"), 0, "", 0},
-           {"beta", 0, ArgSpec("-b"), 1, "", 0},
-           {"gamma", 0, ArgSpec("-g"), 2, "", 0}},
-          0, 0, nullptr);
-Edit Count("HolderCount", 1, 2031, 2032, ArgSpec("-n"), "10", "10", new DigitsOnly);
+constexpr ToolVersion kVersion{1};
+
+Check Flag{kVersion, {.name = "HolderFlag", .controls = {2001, 2002}, .checked = "-f"}};
+Radio Choice{kVersion, {.name = "HolderChoice", .choices = 3, .controls = {2011, 2012, 2013, 2014}, .release = 2}};
+List Pick{kVersion,
+          {.name = "HolderPick",
+           .controls = {2021, 2022},
+           .items = {{.label = "alpha", .args = "-a", .id = 0},
+                     {.label = "beta", .args = "-b", .id = 1},
+                     {.label = "gamma", .args = "-g", .id = 2}}}};
+Edit Count{
+    kVersion,
+    {.name = "HolderCount", .controls = {2031, 2032}, .args = "-n", .release = "10", .behaviour = new DigitsOnly}};
 COHEditRODescriptor ReadOnly("HolderReadOnly", 1, {2041}, ArgSpec(), "x\ty", "x\ty", new Edit::defaultBehavior);
-CheckList Lines("HolderLines", 1, {2051},
-                {{"one", 0, ArgSpec(), ArgSpec(), 0, 0, 0, 0}, {"two", 0, ArgSpec(), ArgSpec(), 1, 1, 1, 0}}, nullptr);
+CheckList Lines{kVersion,
+                {.name = "HolderLines",
+                 .controls = {2051},
+                 .items = {{.label = "one", .id = 0}, {.label = "two", .release = 1, .debug = 1, .id = 1}}}};
 
 const DialogTemplate& Page() {
     static const DialogTemplate page{"HOLDERS",

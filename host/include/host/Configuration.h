@@ -63,8 +63,9 @@ public:
     int Settle(int maxPasses = kMaxSettlePasses);
     static constexpr int kMaxSettlePasses = 50;
 
-    // The tool's command line: every non-retired registered option of the
-    // category in order, into one shared list.
+    // The tool's command line: a linker's runtime library options first,
+    // then every non-retired registered option of the category in order,
+    // into one shared list.
     std::vector<std::string> Arguments(const HostCategory& category);
     // The same, each argument with the option that put it into the list
     // (an option may insert its arguments anywhere, as the extra options
@@ -111,9 +112,10 @@ public:
 
 private:
     void add(COHOptionDescriptor* descriptor);
-    // Asks every non-retired option of the category for its arguments into
-    // one list, calling afterEach (when given) with the list after each
-    // option that changed it; the arguments in the end.
+    // Asks the category's options for their arguments into one list, as
+    // Arguments says, calling afterEach (when given) with the option's name
+    // as users give it and the list after each option that changed it; the
+    // arguments in the end.
     std::vector<std::string> generate(
         const HostCategory& category,
         const std::function<void(const std::string& option, const ArgumentList& list)>& afterEach);

@@ -20,7 +20,8 @@ public:
     UnknownNameError(Of of, const std::string& message, std::string page = "")
         : HostError(message), of_(of), page_(std::move(page)) {}
     Of What() const { return of_; }
-    // For a choice: the page that shows the option.
+    // For a choice: the page whose every choice `page --items` lists; empty
+    // when the message spells them all out already.
     const std::string& Page() const { return page_; }
 
 private:

@@ -17,8 +17,9 @@ class HostCategory : public OptionCategory {
 public:
     struct Entry {
         COHOptionDescriptor* descriptor;
-        int revision;  // 0 for the first group, +1 after every boundary
-        bool retired;  // registered again with AddSecondaryOption
+        int revision;        // 0 for the first group, +1 after every boundary
+        bool retired;        // registered again with AddSecondaryOption
+        int retiredIn = -1;  // the revision that retired it
     };
 
     HostCategory(CategoryKind kind, std::string toolName) : kind_(kind), toolName_(std::move(toolName)) {}
@@ -46,9 +47,22 @@ public:
     // in registration order.
     std::vector<COHOptionDescriptor*> AllDescriptors() const;
     bool IsRetired(const COHOptionDescriptor* descriptor) const;
+    // Whether the option was added or handed over to this category.
+    bool Holds(const COHOptionDescriptor* descriptor) const;
     // The revision an option came with: the group it was added in, or, for a
     // directory or output-file option, the group open when it was handed over.
     int RevisionOf(const COHOptionDescriptor* descriptor) const;
+
+    // The runtime library options of a linker: the options it registered
+    // before any other, which a later revision retired. The IDE keeps them
+    // on its own library page, lets the user edit them there and puts their
+    // arguments first on the linker's command line. Empty for other tools.
+    std::vector<COHOptionDescriptor*> LibraryOptions() const;
+    bool IsLibraryOption(const COHOptionDescriptor* descriptor) const;
+    // Retired and not one of the library options: read, never shown or used.
+    bool IsOnlyRead(const COHOptionDescriptor* descriptor) const {
+        return IsRetired(descriptor) && !IsLibraryOption(descriptor);
+    }
 
 private:
     void setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor);
@@ -82,13 +96,20 @@ public:
     // The category of a tool by its name or by general/compiler/assembler/
     // linker/debugger, any case; null when there is none.
     HostCategory* Find(const std::string& tool) const;
-    // A descriptor of any category by its name (unique across them), else
-    // by the only name that matches without regard to case; null otherwise.
+    // An option by its name, or by TOOL:NAME (TOOL as Find takes it) for a
+    // name several tools use (the assembler and the linker both have a
+    // "PageLength"); the name in any case when only one option has it that
+    // way. Null when no tool has it; HostError for an unknown TOOL, for a
+    // shared name without its tool and for a name several options have but
+    // for case, listing the names to give instead.
     COHOptionDescriptor* FindDescriptor(const std::string& name) const;
     // As FindDescriptor; UnknownNameError, with the closest names, when
     // there is none.
     COHOptionDescriptor* RequireDescriptor(const std::string& name) const;
-    // The names of every registered option, in registry order.
+    // The name users give for an option: its own, or role:name when another
+    // tool has an option of the same name.
+    std::string UserName(const COHOptionDescriptor* descriptor) const;
+    // The names users give for every registered option, in registry order.
     std::vector<std::string> OptionNames() const;
     HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;
     // The category naming the linker's output file, or null before a linker

@@ -13,7 +13,8 @@ class HostSession;
 // every field a program needs and nothing to parse out of prose.
 namespace json {
 
-// name, tool, page, kind, revision, retired, purpose, enabled, value (as
+// name (as `set` takes it), tool, page, kind, revision, retired (and
+// retiredIn, and library for a runtime library option), purpose, enabled, value (as
 // `set` takes it), text, state (as stored), choices with availability and
 // the selected number, check-list lines, a numeric field's range.
 nlohmann::json Option(const OptionFacts& facts);

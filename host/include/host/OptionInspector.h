@@ -14,7 +14,7 @@ class HostSession;
 
 // One choice of a radio group or list.
 struct ChoiceFacts {
-    std::string label;  // without mnemonic marks
+    std::string label;  // as ShownLabel gives it; empty for a button beside the field it picks
     int number = 0;     // what "#N" names: the position among all choices
     bool available = true;
 };
@@ -32,9 +32,12 @@ struct CheckListLine {
 struct OptionFacts {
     const COHOptionDescriptor* descriptor = nullptr;
     const HostCategory* category = nullptr;
-    std::string name;
+    std::string name;  // as users give it (TOOL:NAME for a name several tools share)
     OptionPlacement placement;
     bool retired = false;
+    int retiredIn = -1;  // the revision that retired it
+    bool library =
+        false;  // a linker's runtime library option: retired, yet on the IDE's page and first in its arguments
     int revision = 0;
     std::string purpose;  // "executable directory" and the like for special options
     bool enabled = true;  // the behaviour's answer: a disabled option gives no arguments
@@ -46,6 +49,8 @@ struct OptionFacts {
     std::string value;                                     // the value as `set` takes it back, on one line
     std::string state;                                     // what the project file stores, its lines joined with LF
 
+    // Retired and no runtime library option: read from older projects, never shown or used.
+    bool OnlyRead() const { return retired && !library; }
     bool IsChoice() const { return placement.kind == EditKind::Radio || placement.kind == EditKind::List; }
 };
 
@@ -59,8 +64,12 @@ public:
     OptionInspector(HostSession& session, Configuration& configuration, bool withRanges = false);
 
     OptionFacts Inspect(const COHOptionDescriptor* descriptor) const;
-    // Every registered option, in registry order; retired ones only when asked.
+    // Every registered option, in registry order; those only read from older
+    // projects only when asked.
     std::vector<OptionFacts> InspectAll(bool withRetired = false) const;
+
+    // What the project file stores for the option, its lines joined with LF.
+    std::string StoredState(const COHOptionDescriptor* descriptor) const;
 
     // A check box's value as `set` takes it and `get` shows it.
     static std::string CheckValue(bool checked) { return checked ? "1" : "0"; }

@@ -34,13 +34,16 @@ struct OptionPlacement {
 };
 
 // The option pages of the registered categories, with their templates from
-// the resource chain.
+// the resource chain: each category's own pages in the order it added them,
+// and for a linker with runtime library options the IDE's library page
+// after them, which shows exactly those options.
 class OptionPages {
 public:
     struct Page {
         const HostCategory* category;
         std::string name;
         const DialogTemplate* dialog;  // null when no resource module has the template
+        bool ideOwned = false;         // the IDE's own page, not the plug-in's
     };
 
     explicit OptionPages(const HostRegistry& registry);

@@ -21,8 +21,9 @@ struct PageLine {
 struct PageControl {
     int id = 0;
     ControlKind kind = ControlKind::Label;
-    std::string text;    // without mnemonic marks; an edit's text; a combo box's shown item
+    std::string text;    // as ShownLabel gives it; an edit's text; a combo box's shown item
     std::string option;  // the option whose value the control holds, if any
+    int choice = -1;     // radio buttons of an option: the choice number, as "#N" names it
     bool enabled = true;
     bool checked = false;         // check boxes and radio buttons
     std::vector<PageLine> lines;  // combo items (when asked for), check-list lines, multi-line rows
@@ -48,14 +49,16 @@ PageView ViewPage(HostSession& session, Configuration& configuration, const std:
 //   -- Group --            a group box
 //   Caption                a label
 //   [x] Text / [ ] Text    a check box
-//   (o) Text / ( ) Text    a radio button
+//   (o) Text / ( ) Text    a radio button; one without a label shows its
+//                          choice number, "#1"
 //   [Selected v]           a combo box; with items, every item below it,
 //                          "*" before the selected one, "-" before one not offered now
 //   [Text]                 an edit field; a multi-line one shows "| line" rows
 //   <Text>                 a button
-// followed by "{OptionName}" for a control that holds an option's value and
-// "(disabled)" for a greyed-out control; the last line is the legend of
-// these marks.
+// Line breaks within a label show as one blank; a label without text is left
+// out. A line is followed by "{OptionName}" for a control that holds an
+// option's value (the name as `set` takes it) and "(disabled)" for a
+// greyed-out control; the last line is the legend of these marks.
 std::string RenderPage(const PageView& page);
 std::string RenderPage(HostSession& session, Configuration& configuration, const std::string& pageName,
                        PageRenderOptions options = {});

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "host/Configuration.h"
+#include "host/ProjectFiles.h"
 
 class HostSession;
 class COHOptionDescriptor;
@@ -30,6 +31,7 @@ class COHOptionDescriptor;
 //       ...
 //     </configuration>
 //     ...
+//     <group>...</group>                  (source files: see ProjectFiles)
 //   </project>
 // The option nodes are the plug-in's (it writes and reads their entries);
 // everything else is the host's. Nodes the host or the plug-in does not know
@@ -72,6 +74,10 @@ public:
     // A new configuration at its defaults, settled, after the others.
     Configuration& AddConfiguration(const std::string& name, bool debug);
 
+    // The source files; changes are saved with the project.
+    ProjectFiles& Files() { return files_; }
+    const ProjectFiles& Files() const { return files_; }
+
 private:
     Project(HostSession& session, const std::filesystem::path& file);
     void read(std::string_view bytes);
@@ -83,7 +89,13 @@ private:
     HostSession& session_;
     std::filesystem::path file_;
     ProjectLocation location_;
-    std::unordered_map<std::string, COHOptionDescriptor*> descriptorsByName_;
+    // The plug-in's options by the <settings> they are stored under (a
+    // tool's name, "General") and their name: tools may use the same name.
+    using OptionsByName = std::unordered_map<std::string, COHOptionDescriptor*>;
+    std::unordered_map<std::string, OptionsByName> descriptorsBySettings_;
+    // The option an <option> node of a <settings> node stands for, or null
+    // when it is not one of the plug-in's.
+    COHOptionDescriptor* storedOption(pugi::xml_node settings, pugi::xml_node option) const;
     std::vector<std::unique_ptr<Configuration>> configurations_;
     // The file without the option nodes the plug-in owns: the host's own
     // structure and everything unknown, in document order. Options are
@@ -91,4 +103,5 @@ private:
     pugi::xml_document skeleton_;
     std::vector<pugi::xml_node> configurationNodes_;
     bool converted_ = false;
+    ProjectFiles files_;
 };

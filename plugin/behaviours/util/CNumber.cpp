@@ -8,11 +8,11 @@ namespace util {
 
 // unsigned long is wider here than on the IDE's platform, so the text is
 // read with 64 bits and the 32-bit limit applied on top.
-CNumber ReadCNumber(const CString& text) {
+CNumber ReadCNumber(const CString& text, int base) {
     const char* begin = text.GetString();
     char* end = nullptr;
     errno = 0;
-    unsigned long long read = std::strtoull(begin, &end, 0);
+    unsigned long long read = std::strtoull(begin, &end, base);
     CNumber number;
     number.read = end != begin;
     number.complete = number.read && end == begin + text.GetLength();

@@ -39,13 +39,21 @@ private:
 
 }  // namespace extraoptions
 
+// Each tool's pair, under the names its declarations use: the assembler's,
+// the compiler's (older projects kept its lines in CCOtherOptions), the
+// linker's and the debugger's.
 namespace OAExtraOptions {
-class extraOptBehavior : public extraoptions::LinesAtHeadBehavior {
-public:
-    using LinesAtHeadBehavior::LinesAtHeadBehavior;
-};
-class extraOptCheckBehavior : public extraoptions::CheckedWhenTextBehavior {
-public:
-    using CheckedWhenTextBehavior::CheckedWhenTextBehavior;
-};
+using extraOptBehavior = extraoptions::LinesAtHeadBehavior;
+using extraOptCheckBehavior = extraoptions::CheckedWhenTextBehavior;
 }  // namespace OAExtraOptions
+namespace OIExtraOptions {
+using extraOptBehavior = extraoptions::LinesAtHeadBehavior;
+using extraOptCheckBehavior = extraoptions::CheckedWhenTextBehavior;
+}  // namespace OIExtraOptions
+namespace OXExtraOptions {
+using extraOptBehavior = extraoptions::LinesAtHeadBehavior;
+}  // namespace OXExtraOptions
+namespace OCExtraOptions {
+using extraOptBehavior = extraoptions::LinesAtHeadBehavior;
+using extraOptCheckBehavior = extraoptions::CheckedWhenTextBehavior;
+}  // namespace OCExtraOptions

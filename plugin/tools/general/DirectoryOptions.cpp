@@ -1,10 +1,21 @@
 #include "tools/general/DirectoryOptions.h"
 
-namespace general {
-using namespace COHConf;
+#include "resources/controls/DirectoryOptionsControls.h"
+#include "target/TargetOptions.h"
 
-Radio GOutputBinary("GOutputBinary", 0, 2, {1239, 1240, 1238, 1241}, {}, 0, 0, nullptr);
-Edit ExePath("ExePath", 0, 1038, 1011, ArgSpec(), "Exe", "Exe", nullptr);
-Edit ObjPath("ObjPath", 0, 1039, 1013, ArgSpec(), "Obj", "Obj", nullptr);
-Edit ListPath("ListPath", 0, 1040, 1015, ArgSpec(), "List", "List", nullptr);
+namespace general {
+
+using namespace COHConf;
+using namespace controls::directoryoptions;
+
+Radio GOutputBinary{
+    kVersion,
+    {.name = "GOutputBinary",
+     .choices = 2,
+     .controls = {kGOutputBinaryExecutable, kGOutputBinaryLibrary, kOutputFileGroup, kOutputDirectoriesGroup},
+     .release = kExecutableOutput}};
+Edit ExePath{kVersion, {.name = "ExePath", .controls = {kExePath, kExePathLabel}, .release = "Exe"}};
+Edit ObjPath{kVersion, {.name = "ObjPath", .controls = {kObjPath, kObjPathLabel}, .release = "Obj"}};
+Edit ListPath{kVersion, {.name = "ListPath", .controls = {kListPath, kListPathLabel}, .release = "List"}};
+
 }  // namespace general

@@ -1,16 +1,12 @@
 #include "tools/general/LibraryOptions.h"
 
-#include "target/ProcessorPredicates.h"
-
-template <class Declaration>
-bool OGLibConfig::libTypeBehavior<Declaration>::isEnabled(OptionContext& context) {
-    return target::DialogConfigActive(context);
-}
+#include "resources/controls/LibraryConfigControls.h"
+#include "target/TargetOptions.h"
 
 template <unsigned FirstLimited, unsigned LastLimited, unsigned Fallback>
 bool OGLibConfig::formaterSizeBehavior<FirstLimited, LastLimited, Fallback>::update(
     COHConf::MultiState<unsigned char>* value, OptionContext& context) {
-    bool fullLibrary = general::LCLibType.selected(context) == 0;
+    bool fullLibrary = general::LCLibType.selected(context) == general::kStandardLibrary;
     bool changed = false;
     for (unsigned choice = FirstLimited; choice <= LastLimited; ++choice)
         changed |= value->SetAvailable(choice, fullLibrary);
@@ -22,15 +18,42 @@ bool OGLibConfig::formaterSizeBehavior<FirstLimited, LastLimited, Fallback>::upd
 }
 
 namespace general {
-using namespace COHConf;
 
-Check LCEnableBitDefs("LCEnableBitDefs", 0, 1174, ArgSpec(), 0, nullptr);
-Radio LCLibType("LCLibType", 0, 2, {1164, 1165, 1171}, {}, 1, 1, nullptr);
-Edit LCHeapSize("LCHeapSize", 0, {1144, 1172, 1183, 1184, 1185}, ArgSpec(), "0x10", "0x10",
-                new OGLibConfig::libTypeBehavior<Edit>);
-Radio LCPrintfSize("LCPrintfSize", 0, 4, {1145, 1146, 1147, 1148, 1178}, {}, 2, 2,
-                   new OGLibConfig::formaterSizeBehavior<2, 2, 3>);
-Radio LCScanfSize("LCScanfSize", 0, 4, {1149, 1150, 1151, 1152, 1179}, {}, 2, 2,
-                  new OGLibConfig::formaterSizeBehavior<1, 2, 3>);
-Radio LCIOSize("LCIOSize", 0, 3, {1166, 1167, 1168, 1173}, {}, 2, 2, new OGLibConfig::ioSizeBehavior);
+using namespace COHConf;
+using namespace controls::libraryconfig;
+
+Check LCEnableBitDefs{kVersion, {.name = "LCEnableBitDefs", .controls = {kLCEnableBitDefs}}};
+Radio LCLibType{kVersion,
+                {.name = "LCLibType",
+                 .choices = 2,
+                 .controls = {kLCLibTypeStandard, kLCLibTypeVire, kLCLibTypeGroup},
+                 .release = kVireLibrary}};
+Edit LCHeapSize{kVersion,
+                {.name = "LCHeapSize",
+                 .controls = {kLCHeapSize, kLCHeapSizeGroup, kLCHeapSizeLabel, kLCHeapSizeNoteLabel, kLCHeapSizeNote},
+                 .release = "0x10",
+                 .behaviour = new OGLibConfig::libTypeBehavior<Edit>}};
+Radio LCPrintfSize{
+    kVersion,
+    {.name = "LCPrintfSize",
+     .choices = 4,
+     .controls = {kLCPrintfSizeFull, kLCPrintfSizeNoFloat, kLCPrintfSizeReduced, kLCPrintfSizeMinimal,
+                  kLCPrintfSizeGroup},
+     .release = kReducedFormatter,
+     .behaviour = new OGLibConfig::formaterSizeBehavior<kReducedFormatter, kReducedFormatter, kMinimalFormatter>}};
+Radio LCScanfSize{
+    kVersion,
+    {.name = "LCScanfSize",
+     .choices = 4,
+     .controls = {kLCScanfSizeFull, kLCScanfSizeNoFloat, kLCScanfSizeReduced, kLCScanfSizeMinimal, kLCScanfSizeGroup},
+     .release = kReducedFormatter,
+     .behaviour = new OGLibConfig::formaterSizeBehavior<kNoFloatFormatter, kReducedFormatter, kMinimalFormatter>}};
+// The retired choices have no names any more; the third was the default.
+Radio LCIOSize{kVersion,
+               {.name = "LCIOSize",
+                .choices = 3,
+                .controls = {kLCIOSizeChoice0, kLCIOSizeChoice1, kLCIOSizeChoice2, kLCIOSizeGroup},
+                .release = 2,
+                .behaviour = new OGLibConfig::ioSizeBehavior}};
+
 }  // namespace general

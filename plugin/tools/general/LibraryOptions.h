@@ -1,31 +1,42 @@
 #pragma once
 
 #include "behaviours/Declarations.h"
+#include "behaviours/Predicates.h"
+#include "target/ProcessorPredicates.h"
 
 // "LIBRARYCONFIG": the runtime library family, the formatter sizes, the heap
 // and the bit definitions. Other options and the linker configuration read
 // them; none has an argument of its own.
 namespace general {
 extern COHConf::Check LCEnableBitDefs;
-extern COHConf::Radio LCLibType;  // 0: C/EC++ library, 1: VIre library
+extern COHConf::Radio LCLibType;
+// LCLibType's choices: the runtime library family.
+enum LibraryType : unsigned { kStandardLibrary = 0, kVireLibrary = 1 };
 extern COHConf::Edit LCHeapSize;
 extern COHConf::Radio LCPrintfSize;
 extern COHConf::Radio LCScanfSize;
+// The choices of LCPrintfSize and LCScanfSize.
+enum FormatterSize : unsigned {
+    kFullFormatter = 0,
+    kNoFloatFormatter = 1,
+    kReducedFormatter = 2,
+    kMinimalFormatter = 3
+};
 extern COHConf::Radio LCIOSize;  // retired; only read from older projects
 }  // namespace general
 
 namespace OGLibConfig {
 
 // Enabled only while the system is configured through dialogs.
-template <class Declaration>
-class libTypeBehavior : public Declaration::defaultBehavior {
+template <class Kind>
+class libTypeBehavior : public COHConf::enabledWhile<Kind> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    libTypeBehavior() : COHConf::enabledWhile<Kind>(target::DialogConfigActive) {}
 };
 
-// The VIre library lacks some formatters: choices Reduced (and, for scanf,
-// No floating point) are available only with the C/EC++ library; a
-// selection of one of them moves to Minimal when the VIre library is chosen.
+// The VIre library lacks some formatters: the choices FirstLimited to
+// LastLimited are available only with the C/EC++ library; a selection of one
+// of them moves to Fallback when the VIre library is chosen.
 template <unsigned FirstLimited, unsigned LastLimited, unsigned Fallback>
 class formaterSizeBehavior : public COHConf::Radio::defaultBehavior {
 public:
@@ -33,9 +44,9 @@ public:
 };
 
 // The retired I/O size: never enabled.
-class ioSizeBehavior : public COHConf::Radio::defaultBehavior {
+class ioSizeBehavior : public COHConf::enabledWhile<COHConf::Radio> {
 public:
-    bool isEnabled(OptionContext&) override { return false; }
+    ioSizeBehavior() : enabledWhile(COHConf::Never) {}
 };
 
 }  // namespace OGLibConfig

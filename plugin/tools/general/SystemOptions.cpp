@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "behaviours/util/CNumber.h"
-#include "target/ProcessorPredicates.h"
+#include "resources/controls/SystemConfigControls.h"
 #include "target/TargetOptions.h"
 
 namespace general {
@@ -16,14 +16,18 @@ uint32_t ReadAddress(const CString& text) {
 
 namespace OGSysConfig {
 
+using namespace COHConf;
+
 namespace {
 
-bool busEnabled(OptionContext& context) {
-    return target::BusConfigActive(context) && general::SCEnableBus.checked(context);
+// The external bus is configured and switched on.
+Predicate BusEnabled() {
+    return All(target::BusConfigActive, Checked(&general::SCEnableBus));
 }
 
-bool externalRam(OptionContext& context) {
-    return busEnabled(context) && general::ReadAddress(general::SCRamSize.value(context)) > 0;
+// The field reads as a number above 0.
+Predicate NonZero(const Edit* field) {
+    return [field](OptionContext& context) { return general::ReadAddress(field->value(context)) > 0; };
 }
 
 std::string hexMessage(const char* format, uint32_t a, uint32_t b, uint32_t c = 0) {
@@ -34,27 +38,13 @@ std::string hexMessage(const char* format, uint32_t a, uint32_t b, uint32_t c = 
 
 }  // namespace
 
-template <class Declaration>
-bool defaultBehavior<Declaration>::isEnabled(OptionContext& context) {
-    return target::DialogConfigActive(context);
-}
+extCStackBehavior::extCStackBehavior()
+    : enabledWhile(All(BusEnabled(), NonZero(&general::SCRamSize),
+                       Not(Selected(&general::VariantMemory, general::kTinyModel)))) {}
 
-template <class Declaration>
-bool busBehavior<Declaration>::isEnabled(OptionContext& context) {
-    return target::BusConfigActive(context);
-}
+extRStackBehavior::extRStackBehavior() : enabledWhile(All(BusEnabled(), NonZero(&general::SCRamSize))) {}
 
-bool extCStackBehavior::isEnabled(OptionContext& context) {
-    return externalRam(context) && general::VariantMemory.selectedId(context) != 0;
-}
-
-bool extRStackBehavior::isEnabled(OptionContext& context) {
-    return externalRam(context);
-}
-
-bool baseBehavior::isEnabled(OptionContext& context) {
-    return busEnabled(context);
-}
+baseBehavior::baseBehavior() : enabledWhile(BusEnabled()) {}
 
 bool baseBehavior::validate(const CString& text, OptionContext& context, CString& message) {
     if (!isEnabled(context)) return true;
@@ -67,9 +57,7 @@ bool baseBehavior::validate(const CString& text, OptionContext& context, CString
     return false;
 }
 
-bool sizeBehavior::isEnabled(OptionContext& context) {
-    return busEnabled(context) && general::ReadAddress(base_->value(context)) > 0;
-}
+sizeBehavior::sizeBehavior(const Edit* base) : enabledWhile(All(BusEnabled(), NonZero(base))), base_(base) {}
 
 bool sizeBehavior::validate(const CString& text, OptionContext& context, CString& message) {
     if (!isEnabled(context)) return true;
@@ -87,21 +75,64 @@ bool sizeBehavior::validate(const CString& text, OptionContext& context, CString
 }  // namespace OGSysConfig
 
 namespace general {
-using namespace COHConf;
 
-Edit SCCStackSize("SCCStackSize", 0, {1142, 1175, 1186}, ArgSpec(), "0x20", "0x20",
-                  new OGSysConfig::defaultBehavior<Edit>);
-Check SCExtCStack("SCExtCStack", 0, 1160, ArgSpec(), 0, new OGSysConfig::extCStackBehavior);
-Edit SCRStackSize("SCRStackSize", 0, {1143, 1176, 1189}, ArgSpec(), "16", "16", new OGSysConfig::defaultBehavior<Edit>);
-Check SCExtRStack("SCExtRStack", 0, 1161, ArgSpec(), 0, new OGSysConfig::extRStackBehavior);
-Check SCEnableBus("SCEnableBus", 0, 1162, ArgSpec(), 0, new OGSysConfig::busBehavior<Check>);
-Check SCAddWaitstate("SCAddWaitstate", 0, 1163, ArgSpec(), 0, new OGSysConfig::waitStateBehavior);
-Edit SCRamBase("SCRamBase", 0, {1153, 1177, 1180, 1187, 1188}, ArgSpec(), "0x0", "0x0", new OGSysConfig::baseBehavior);
-Edit SCRamSize("SCRamSize", 0, {1154}, ArgSpec(), "0x0", "0x0", new OGSysConfig::sizeBehavior(&SCRamBase));
-Edit SCRomBase("SCRomBase", 0, 1155, 1181, ArgSpec(), "0x0", "0x0", new OGSysConfig::baseBehavior);
-Edit SCRomSize("SCRomSize", 0, {1156}, ArgSpec(), "0x0", "0x0", new OGSysConfig::sizeBehavior(&SCRomBase));
-Edit SCNVBase("SCNVBase", 0, 1157, 1182, ArgSpec(), "0x0", "0x0", new OGSysConfig::baseBehavior);
-Edit SCNVSize("SCNVSize", 0, {1158}, ArgSpec(), "0x0", "0x0", new OGSysConfig::sizeBehavior(&SCNVBase));
-Check SCInitWithReti("SCInitWithReti", 0, 1190, ArgSpec(), 1, new OGSysConfig::defaultBehavior<Check>);
+using namespace COHConf;
+using namespace controls::systemconfig;
+
+Edit SCCStackSize{kVersion,
+                  {.name = "SCCStackSize",
+                   .controls = {kSCCStackSize, kSCCStackSizeGroup, kSCCStackSizeLabel},
+                   .release = "0x20",
+                   .behaviour = new OGSysConfig::defaultBehavior<Edit>}};
+Check SCExtCStack{kVersion,
+                  {.name = "SCExtCStack", .controls = {kSCExtCStack}, .behaviour = new OGSysConfig::extCStackBehavior}};
+Edit SCRStackSize{kVersion,
+                  {.name = "SCRStackSize",
+                   .controls = {kSCRStackSize, kSCRStackSizeGroup, kSCRStackSizeLabel},
+                   .release = "16",
+                   .behaviour = new OGSysConfig::defaultBehavior<Edit>}};
+Check SCExtRStack{kVersion,
+                  {.name = "SCExtRStack", .controls = {kSCExtRStack}, .behaviour = new OGSysConfig::extRStackBehavior}};
+Check SCEnableBus{
+    kVersion, {.name = "SCEnableBus", .controls = {kSCEnableBus}, .behaviour = new OGSysConfig::busBehavior<Check>}};
+Check SCAddWaitstate{
+    kVersion,
+    {.name = "SCAddWaitstate", .controls = {kSCAddWaitstate}, .behaviour = new OGSysConfig::waitStateBehavior}};
+Edit SCRamBase{
+    kVersion,
+    {.name = "SCRamBase",
+     .controls = {kSCRamBase, kExternalMemoryGroup, kSCRamBaseLabel, kBaseAddressCaption, kMemorySizeCaption},
+     .release = "0x0",
+     .behaviour = new OGSysConfig::baseBehavior}};
+Edit SCRamSize{kVersion,
+               {.name = "SCRamSize",
+                .controls = {kSCRamSize},
+                .release = "0x0",
+                .behaviour = new OGSysConfig::sizeBehavior(&SCRamBase)}};
+Edit SCRomBase{kVersion,
+               {.name = "SCRomBase",
+                .controls = {kSCRomBase, kSCRomBaseLabel},
+                .release = "0x0",
+                .behaviour = new OGSysConfig::baseBehavior}};
+Edit SCRomSize{kVersion,
+               {.name = "SCRomSize",
+                .controls = {kSCRomSize},
+                .release = "0x0",
+                .behaviour = new OGSysConfig::sizeBehavior(&SCRomBase)}};
+Edit SCNVBase{kVersion,
+              {.name = "SCNVBase",
+               .controls = {kSCNVBase, kSCNVBaseLabel},
+               .release = "0x0",
+               .behaviour = new OGSysConfig::baseBehavior}};
+Edit SCNVSize{kVersion,
+              {.name = "SCNVSize",
+               .controls = {kSCNVSize},
+               .release = "0x0",
+               .behaviour = new OGSysConfig::sizeBehavior(&SCNVBase)}};
+Check SCInitWithReti{kVersion,
+                     {.name = "SCInitWithReti",
+                      .controls = {kSCInitWithReti},
+                      .release = 1,
+                      .behaviour = new OGSysConfig::defaultBehavior<Check>}};
 
 }  // namespace general

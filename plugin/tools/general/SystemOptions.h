@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "behaviours/Declarations.h"
+#include "behaviours/Predicates.h"
+#include "target/ProcessorPredicates.h"
 
 // "SYSTEMCONFIG": stack sizes and the external memory of parts that have an
 // external bus. They take effect only when the system is configured through
@@ -30,48 +32,47 @@ uint32_t ReadAddress(const CString& text);
 namespace OGSysConfig {
 
 // Enabled only while the system is configured through dialogs.
-template <class Declaration>
-class defaultBehavior : public Declaration::defaultBehavior {
+template <class Kind>
+class defaultBehavior : public COHConf::enabledWhile<Kind> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    defaultBehavior() : COHConf::enabledWhile<Kind>(target::DialogConfigActive) {}
 };
 
 // Enabled only while the part's external bus can be configured.
-template <class Declaration>
-class busBehavior : public Declaration::defaultBehavior {
+template <class Kind>
+class busBehavior : public COHConf::enabledWhile<Kind> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    busBehavior() : COHConf::enabledWhile<Kind>(target::BusConfigActive) {}
 };
 
-class waitStateBehavior : public COHConf::Check::defaultBehavior {
+class waitStateBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext&) override { return false; }
+    waitStateBehavior() : enabledWhile(COHConf::Never) {}
 };
 
 // The data stack in external memory needs the bus, external RAM and a
 // memory model other than Tiny.
-class extCStackBehavior : public COHConf::Check::defaultBehavior {
+class extCStackBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    extCStackBehavior();
 };
 
-class extRStackBehavior : public COHConf::Check::defaultBehavior {
+class extRStackBehavior : public COHConf::enabledWhile<COHConf::Check> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    extRStackBehavior();
 };
 
 // A region's base address, within the core variant's address range.
-class baseBehavior : public COHConf::Edit::defaultBehavior {
+class baseBehavior : public COHConf::enabledWhile<COHConf::Edit> {
 public:
-    bool isEnabled(OptionContext& context) override;
+    baseBehavior();
     bool validate(const CString& text, OptionContext& context, CString& message) override;
 };
 
 // A region's size: the region must end within the address range.
-class sizeBehavior : public COHConf::Edit::defaultBehavior {
+class sizeBehavior : public COHConf::enabledWhile<COHConf::Edit> {
 public:
-    explicit sizeBehavior(const COHConf::Edit* base) : base_(base) {}
-    bool isEnabled(OptionContext& context) override;
+    explicit sizeBehavior(const COHConf::Edit* base);
     bool validate(const CString& text, OptionContext& context, CString& message) override;
 
 private:
