@@ -78,7 +78,7 @@ TEST_F(RegisteredOptions, EachOptionsControlsAreOnExactlyOnePageOfItsTool) {
         for (int id : descriptor.ControlIds())
             if (id != 0)  // an empty slot, such as a field without a label before its browse button
                 EXPECT_NE(Pages::Find(*showing.front(), id), nullptr)
-                << "control " << id << " is not on " << showing.front()->name;
+                    << "control " << id << " is not on " << showing.front()->name;
     });
 }
 
