@@ -228,7 +228,8 @@ TEST_F(CompilerPagesTest, RetiredOptionsAreListedButCannotBeSet) {
          {"CCOtherOptions", "CCDisableECPPSyntax", "CCDisableExtensions", "CCStrictIsoAnsi", "CCSignedChar"}) {
         size_t at = options.out.find(std::string("  ") + retired + " ");
         ASSERT_NE(at, std::string::npos) << retired;
-        EXPECT_EQ(options.out.substr(at, options.out.find('\n', at) - at).ends_with("retired in revision 4"), true) << retired;
+        EXPECT_EQ(options.out.substr(at, options.out.find('\n', at) - at).ends_with("retired in revision 4"), true)
+            << retired;
         VekhostRun refused = set({std::string(retired) + "=1"});
         EXPECT_EQ(refused.status, 1);
         EXPECT_NE(refused.err.find("is retired"), std::string::npos) << refused.err;

@@ -76,9 +76,10 @@ TEST_F(RegisteredOptions, EachOptionsControlsAreOnExactlyOnePageOfItsTool) {
         const auto showing = pages.Holding(descriptor.FirstControl());
         ASSERT_EQ(showing.size(), 1u) << "control " << descriptor.FirstControl();
         for (int id : descriptor.ControlIds())
-            if (id != 0)  // an empty slot, such as a field without a label before its browse button
+            if (id != 0) {  // an empty slot, such as a field without a label before its browse button
                 EXPECT_NE(Pages::Find(*showing.front(), id), nullptr)
-                << "control " << id << " is not on " << showing.front()->name;
+                    << "control " << id << " is not on " << showing.front()->name;
+            }
     });
 }
 
