@@ -85,6 +85,7 @@ private:
 class Temporary {
 public:
     explicit Temporary(std::string pattern) : name_(std::move(pattern)) {
+        RemoveOnSignal::Deferral deferral;
         fd_ = mkostemp(name_.data(), O_CLOEXEC);
         if (fd_ < 0) throw systemError();
         guard_.emplace(name_);
@@ -210,7 +211,10 @@ void AtomicFileWriter::RemoveLeftovers() const {
             if (!std::isalnum(static_cast<unsigned char>(c))) temporaryName = false;
         struct stat status;
         std::filesystem::path path = target_.parent_path() / std::string(name);
-        if (temporaryName && lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) unlink(path.c_str());
+        // A symbolic link of that name is removed too (the link, not what it
+        // points to): it can only be a swapped temporary file.
+        if (temporaryName && lstat(path.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+            unlink(path.c_str());
     }
     closedir(directory);
 }

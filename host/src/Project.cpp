@@ -297,7 +297,7 @@ void Project::writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Con
             configuration.Find(descriptor)->Save(QvXmlNode(node));
         }
     }
-    xmllayout::Write(out, element, 1);
+    xmllayout::WriteBody(out, element, 1);
 }
 
 void Project::write(std::ostream& out) {
@@ -307,15 +307,14 @@ void Project::write(std::ostream& out) {
     // root stay where they were.
     pugi::xml_node outside = skeleton_.first_child();
     for (; outside != root; outside = outside.next_sibling()) xmllayout::Write(out, outside, 0);
-    out << xmllayout::StartTag(root) << "\n";
     size_t index = 0;
-    for (pugi::xml_node child : root.children()) {
+    xmllayout::WriteElement(out, root, 0, [&](pugi::xml_node child) {
         if (index < configurationNodes_.size() && child == configurationNodes_[index])
             writeConfiguration(out, child, *configurations_[index++]);
         else
-            xmllayout::Write(out, child, 1);
-    }
-    out << "</" << root.name() << ">\n";
+            xmllayout::WriteBody(out, child, 1);
+    });
+    out << "\n";
     for (outside = root.next_sibling(); outside; outside = outside.next_sibling()) xmllayout::Write(out, outside, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,8 +28,13 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 ProjectLock::ProjectLock(const std::filesystem::path& file, std::chrono::milliseconds patience) {
-    AtomicFileWriter writer(file);
-    const std::filesystem::path& target = writer.Target();
+    std::optional<AtomicFileWriter> writer;
+    try {
+        writer.emplace(file);
+    } catch (const HostError&) {
+        return;  // a link that leads nowhere: loading the project says so
+    }
+    const std::filesystem::path& target = writer->Target();
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         // Non-blocking: a FIFO put in the project's place must not hang us.
@@ -63,7 +69,7 @@ ProjectLock::ProjectLock(const std::filesystem::path& file, std::chrono::millise
         // Replaced while we waited: the lock on the old file protects nothing.
         close(fd);
     }
-    writer.RemoveLeftovers();
+    writer->RemoveLeftovers();
 }
 
 ProjectLock::~ProjectLock() {

@@ -61,3 +61,14 @@ RemoveOnSignal::~RemoveOnSignal() {
 void RemoveOnSignal::Release() {
     armed = 0;
 }
+
+RemoveOnSignal::Deferral::Deferral() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int signal : kSignals) sigaddset(&blocked, signal);
+    sigprocmask(SIG_BLOCK, &blocked, &previous_);
+}
+
+RemoveOnSignal::Deferral::~Deferral() {
+    sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 // While alive, a signal that ends the process (SIGINT, SIGTERM, SIGHUP,
@@ -17,4 +19,18 @@ public:
 
     // The file is gone or renamed: a signal removes nothing any more.
     void Release();
+
+    // Holds those signals back while alive, so that a file can be created
+    // and a RemoveOnSignal set up for it with no moment between the two in
+    // which a signal would leave the file behind.
+    class Deferral {
+    public:
+        Deferral();
+        ~Deferral();
+        Deferral(const Deferral&) = delete;
+        Deferral& operator=(const Deferral&) = delete;
+
+    private:
+        sigset_t previous_;
+    };
 };
