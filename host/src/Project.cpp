@@ -180,12 +180,13 @@ void Project::read(std::string_view bytes) {
 void Project::requireThisTarget(pugi::xml_node root) const {
     std::vector<std::string> ours, theirs;
     for (const auto& category : session_.Registry().Categories()) ours.push_back(HostRegistry::StoredNameOf(*category));
+    std::unordered_set<std::string> seen;
     for (pugi::xml_node element : root.children(kConfiguration))
         for (pugi::xml_node settings : element.children(kSettings)) {
             std::string name = settings.child(kName).text().get();
             if (name.empty()) continue;  // says nothing about the target
             if (std::find(ours.begin(), ours.end(), name) != ours.end()) return;
-            if (std::find(theirs.begin(), theirs.end(), name) == theirs.end()) theirs.push_back(name);
+            if (seen.insert(name).second) theirs.push_back(name);
         }
     // Settings, and none of them ours: converting them would turn another
     // target's project into an AVR project with every option at its default.
