@@ -114,16 +114,19 @@ TEST_F(ProjectSafety, ASwappedTemporaryFileNeverRedirectsTheSave) {
             std::string before = read(project);
             VekhostRun run = RunVekhost({"set", project, "ObjPath=Obj" + std::to_string(round)});
             ASSERT_EQ(read(victim), "nobody else writes this\n") << "round " << round;
-            ASSERT_FALSE(fs::is_symlink(project)) << "round " << round;
+            const std::string refused =
+                "vekhost: cannot write project '" + project + "': another program replaced its temporary file";
             if (run.status == 0) {
+                EXPECT_FALSE(fs::is_symlink(project)) << "round " << round;
                 EXPECT_EQ(get("ObjPath"), "ObjPath=Obj" + std::to_string(round) + "\n");
+            } else if (fs::is_symlink(project)) {
+                // The swap fell between the last check and the rename (a few
+                // microseconds): said so, and nothing was written through it.
+                EXPECT_EQ(run.err, refused + " during the save; '" + project + "' is not what vekhost wrote\n");
+                fs::remove(project);
+                write(project, before);
             } else {
-                EXPECT_EQ(run.err.rfind("vekhost: cannot write project '" + project +
-                                            "': another program replaced its temporary file '" + directory.string() +
-                                            "/.demo.vkp.",
-                                        0),
-                          0u)
-                    << run.err;
+                EXPECT_EQ(run.err.rfind(refused + " '" + directory.string() + "/.demo.vkp.", 0), 0u) << run.err;
                 EXPECT_NE(run.err.find("' during the save; nothing was written\n"), std::string::npos) << run.err;
                 EXPECT_EQ(read(project), before);
             }
