@@ -22,6 +22,7 @@
 #include "host/PageRenderer.h"
 #include "host/PluginLibrary.h"
 #include "host/Project.h"
+#include "host/ProjectLock.h"
 #include "platform/CList.h"
 #include "sdk/Option.h"
 #include "sdk/VekBase.h"
@@ -55,6 +56,7 @@ std::unique_ptr<Project> loadProject(HostSession& session, const std::string& fi
     std::unique_ptr<Project> project = Project::Load(session, file);
     if (project->WasConverted())
         std::cerr << "vekhost: " << file << ": converted from an older option set; the next change saves it so\n";
+    for (const std::string& warning : project->Warnings()) std::cerr << "vekhost: warning: " << warning << "\n";
     return project;
 }
 
@@ -272,6 +274,7 @@ int main(int argc, char** argv) {
         } else if (*create) {
             if (!force && std::filesystem::exists(projectFile))
                 throw HostError("'" + projectFile + "' exists already (--force replaces it)");
+            ProjectLock lock(projectFile);
             std::unique_ptr<Project> project = Project::Create(*session, projectFile);
             project->Save();
             reportUnregistered(*project);
@@ -296,6 +299,7 @@ int main(int argc, char** argv) {
             }
             reportUnregistered(*project);
         } else if (*set) {
+            ProjectLock lock(projectFile);
             std::unique_ptr<Project> project = loadProject(*session, projectFile);
             Configuration& configuration = configurationOf(*project, configurationName);
             OptionEditor editor(*session, configuration);
@@ -306,6 +310,8 @@ int main(int argc, char** argv) {
                 editor.Set(assignment.substr(0, equals), assignment.substr(equals + 1));
             }
             project->Save();
+            for (const std::string& problem : CommandLineProblems(configuration, session->Registry()))
+                std::cerr << "vekhost: warning: " << problem << "; the change is saved\n";
             reportUnregistered(*project);
         } else if (*get) {
             std::unique_ptr<Project> project = loadProject(*session, projectFile);

@@ -10,6 +10,7 @@
 #include "host/HostSession.h"
 #include "host/Text.h"
 #include "platform/PageWindow.h"
+#include "platform/Utf8.h"
 #include "sdk/Option.h"
 
 std::string ToFieldText(const std::string& text) {
@@ -147,6 +148,10 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
     const COHOptionDescriptor* descriptor = registry.FindDescriptor(name);
     const HostCategory* category = descriptor ? registry.CategoryOf(descriptor) : nullptr;
     if (!descriptor || !category) throw HostError("unknown option '" + name + "'");
+    // A project file holds UTF-8 only; what is not would be cut short at
+    // the first bad byte wherever the text is converted.
+    if (size_t bad = platform::FindInvalidUtf8(value); bad != std::string::npos)
+        throw HostError("option '" + name + "': " + platform::DescribeInvalidUtf8(value, bad));
     if (category->IsOnlyRead(descriptor))
         throw HostError("option '" + name + "' is retired: it is only read from older projects and cannot be set");
     OptionPlacement placement = pages_.Place(*category, descriptor);
