@@ -137,6 +137,7 @@ void Project::read(std::string_view bytes) {
                         std::to_string(column) + ": " + parsed.description());
     }
     if (auto problem = xmlcheck::FindProblem(document, bytes)) throw refusal(*problem, bytes);
+    xmllayout::DropLayoutText(document);
     pugi::xml_node root = document.document_element();
     if (!root || std::strcmp(root.name(), kRoot) != 0)
         throw HostError(where() + ": not a project file: the root element is <" + std::string(root.name()) +

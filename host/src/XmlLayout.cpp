@@ -1,8 +1,10 @@
 #include "host/XmlLayout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace xmllayout {
 
@@ -95,6 +97,21 @@ void WriteElement(std::ostream& out, pugi::xml_node element, int depth,
         indent(out, std::min(depth, kIndentedDepth));
     }
     out << "</" << element.name() << '>';
+}
+
+void DropLayoutText(pugi::xml_node node) {
+    struct Collector : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node> layout;
+        bool for_each(pugi::xml_node& candidate) override {
+            const char* text = candidate.value();
+            if (candidate.type() == pugi::node_pcdata && text[std::strspn(text, " \t\r\n")] == '\0' &&
+                (candidate.previous_sibling() || candidate.next_sibling()))
+                layout.push_back(candidate);
+            return true;
+        }
+    } collector;
+    node.traverse(collector);  // without recursion, however deep
+    for (pugi::xml_node text : collector.layout) text.parent().remove_child(text);
 }
 
 }  // namespace xmllayout

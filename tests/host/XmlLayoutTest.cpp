@@ -66,6 +66,24 @@ TEST(XmlLayout, DeepContentIsWrittenOnOneLineBelowTheIndentedLevels) {
     EXPECT_NE(once.find("<k n=\"39\">tail</k></k></k>"), std::string::npos) << "the deep part is kept as it came";
 }
 
+// Blank text beside other nodes is layout, whether it came as blanks (which
+// the parser drops) or as references (which it keeps): either way a second
+// save writes what the first did. A lone blank is a value and stays.
+TEST(XmlLayout, BlankTextBesideOtherNodesIsLayout) {
+    const std::string xml = "<r><a/>&#9;\n  <b> </b>&#32;<!-- c -->&#10;<c>x</c></r>";
+    auto save = [](const std::string& text) {
+        pugi::xml_document document;
+        document.load_string(text.c_str(), kParse);
+        xmllayout::DropLayoutText(document);
+        std::ostringstream out;
+        xmllayout::Write(out, document.document_element(), 0);
+        return out.str();
+    };
+    std::string once = save(xml);
+    EXPECT_EQ(once, "<r>\n  <a />\n  <b> </b>\n  <!-- c -->\n  <c>x</c>\n</r>\n");
+    EXPECT_EQ(save(once), once);
+}
+
 TEST(XmlLayout, StartTagEscapesAttributesAsPugixmlDoes) {
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("project");

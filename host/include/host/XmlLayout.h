@@ -35,4 +35,11 @@ void WriteBody(std::ostream& out, pugi::xml_node node, int depth);
 void WriteElement(std::ostream& out, pugi::xml_node element, int depth,
                   const std::function<void(pugi::xml_node child)>& writeChild);
 
+// Removes text made only of blanks, tabs and line breaks that stands beside
+// other nodes: it is layout, and the layout is the writer's own. The parser
+// drops such text as written, but not when it was written as a character
+// reference (&#9;), which the writer then writes as the character itself;
+// without this a second save would differ from the first.
+void DropLayoutText(pugi::xml_node node);
+
 }  // namespace xmllayout
