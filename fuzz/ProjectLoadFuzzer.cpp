@@ -1,9 +1,14 @@
 // Loads arbitrary bytes as a project file. Whatever the bytes, loading either
-// succeeds or ends in a HostError; a loaded project must then save, and give
-// every tool's command line, without failing.
+// succeeds or ends in a HostError. A loaded project must then give each
+// tool's command line or a HostError saying why it cannot (a valid project
+// may hold a directory that climbs above the base directory: the user hears
+// about it, it is no crash), and what it saves must read back and save again
+// unchanged.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "host/CommandLine.h"
@@ -28,6 +33,10 @@ HostSession& session() {
     return *shared;
 }
 
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,9 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::string saved = project->ToXml();
     for (const auto& configuration : project->Configurations())
-        for (const HostCategory* tool : ToolsInBuildOrder(session().Registry())) configuration->Arguments(*tool);
-    // What was saved reads back.
-    Project::Parse(session(), "fuzz.vkp", saved);
+        for (const HostCategory* tool : ToolsInBuildOrder(session().Registry())) {
+            try {
+                configuration->Arguments(*tool);
+            } catch (const HostError&) {
+                // An option that cannot give its arguments, named to the user.
+            }
+        }
+    // What was saved reads back (a HostError here is a finding) and is what
+    // a second save writes.
+    Require(Project::Parse(session(), "fuzz.vkp", saved)->ToXml() == saved);
     session().TakeMessages();
     session().TakeLog();
     return 0;

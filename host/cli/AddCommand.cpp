@@ -7,6 +7,7 @@
 #include "ProjectFileSupport.h"
 #include "host/PathMapping.h"
 #include "host/Project.h"
+#include "host/ProjectLock.h"
 #include "host/TargetTools.h"
 #include "host/Text.h"
 
@@ -21,6 +22,7 @@ public:
     }
 
     void Run(CommandContext& context) override {
+        ProjectLock lock(file_);
         std::unique_ptr<Project> project = context.Load(file_);
         TargetTools tools = ToolsOf(context.Session());
         PathMapping paths = PathsOf(*project);

@@ -50,6 +50,7 @@ std::unique_ptr<Project> CommandContext::Load(const std::string& file) {
     std::unique_ptr<Project> project = Project::Load(Session(), file);
     if (project->WasConverted())
         std::cerr << "vekhost: " << file << ": converted from an older option set; the next change saves it so\n";
+    for (const std::string& warning : project->Warnings()) std::cerr << "vekhost: warning: " << warning << "\n";
     return project;
 }
 

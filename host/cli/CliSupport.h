@@ -50,7 +50,9 @@ public:
 
     HostSession& Session();
     // Reads a project; says on standard error when it was converted from an
-    // older option set.
+    // older option set, and what else the reading found worth a warning.
+    // Commands that change the project hold its ProjectLock around this and
+    // the save.
     std::unique_ptr<Project> Load(const std::string& file);
     // Message boxes and log lines the plug-in produced, on standard error.
     void ReportSideTexts();

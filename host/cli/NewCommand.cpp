@@ -3,6 +3,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "host/Project.h"
+#include "host/ProjectLock.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ public:
     void Run(CommandContext& context) override {
         if (!force_ && std::filesystem::exists(file_))
             throw HostError("'" + file_ + "' exists already (--force replaces it)");
+        ProjectLock lock(file_);
         std::unique_ptr<Project> project = Project::Create(context.Session(), file_);
         project->Save();
         CommandContext::ReportUnregistered(*project);

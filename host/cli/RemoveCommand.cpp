@@ -3,6 +3,7 @@
 #include "ProjectFileSupport.h"
 #include "host/PathMapping.h"
 #include "host/Project.h"
+#include "host/ProjectLock.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ public:
     }
 
     void Run(CommandContext& context) override {
+        ProjectLock lock(file_);
         std::unique_ptr<Project> project = context.Load(file_);
         PathMapping paths = PathsOf(*project);
         for (const std::string& given : files_)

@@ -4,10 +4,12 @@
 #include "Command.h"
 #include "host/Assignments.h"
 #include "host/ChangeReport.h"
+#include "host/CommandLine.h"
 #include "host/Configuration.h"
 #include "host/EnablingFinder.h"
 #include "host/HostSession.h"
 #include "host/Project.h"
+#include "host/ProjectLock.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ public:
         }
         Assignments assignments(std::move(parsed));
         HostSession& session = context.Session();
+        ProjectLock lock(file_);
         std::unique_ptr<Project> project = context.Load(file_);
         std::vector<Configuration*> chosen = configurations_.Select(*project, {"Debug"});
         std::vector<ChangeReport> reports;
@@ -47,6 +50,12 @@ public:
         // A set that changes nothing leaves the file as it is.
         if (changed) project->Save();
         for (size_t i = 0; i < chosen.size(); ++i) report(chosen[i]->Name(), reports[i]);
+        // A value that leaves a tool without a command line is saved (another
+        // machine may have another base directory), and said at once.
+        if (changed)
+            for (Configuration* configuration : chosen)
+                for (const std::string& problem : CommandLineProblems(*configuration, session.Registry()))
+                    std::cerr << "vekhost: warning: " << problem << "; the change is saved\n";
         CommandContext::ReportUnregistered(*project);
     }
 

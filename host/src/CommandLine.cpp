@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include "host/Configuration.h"
+#include "host/HostError.h"
 #include "host/HostRegistry.h"
 
 namespace {
@@ -54,4 +56,16 @@ std::vector<const HostCategory*> ToolsInBuildOrder(const HostRegistry& registry)
         for (const auto& category : registry.Categories())
             if (category->Kind() == kind) tools.push_back(category.get());
     return tools;
+}
+
+std::vector<std::string> CommandLineProblems(Configuration& configuration, const HostRegistry& registry) {
+    std::vector<std::string> problems;
+    for (const HostCategory* tool : ToolsInBuildOrder(registry)) {
+        try {
+            configuration.Arguments(*tool);
+        } catch (const HostError& error) {
+            problems.push_back(std::string(error.what()) + " (no command line for " + tool->ToolName() + ")");
+        }
+    }
+    return problems;
 }

@@ -12,6 +12,7 @@
 #include "host/OneLineText.h"
 #include "host/Text.h"
 #include "platform/PageWindow.h"
+#include "platform/Utf8.h"
 #include "sdk/Option.h"
 
 std::string ToFieldText(const std::string& text) {
@@ -237,6 +238,10 @@ bool OptionEditor::holds(const OptionFacts& facts, const std::string& value) con
 bool OptionEditor::Set(const std::string& name, const std::string& value) {
     OptionFacts facts = inspector_.Inspect(session_.Registry().RequireDescriptor(name));
     const std::string& shownName = facts.name;
+    // A project file holds UTF-8 only; what is not would be cut short at
+    // the first bad byte wherever the text is converted.
+    if (size_t bad = platform::FindInvalidUtf8(value); bad != std::string::npos)
+        throw HostError("option '" + shownName + "': " + platform::DescribeInvalidUtf8(value, bad));
     if (facts.OnlyRead())
         throw HostError("option '" + shownName + "' is retired: it is only read from older projects and cannot be set");
     if (holds(facts, value)) return false;

@@ -1,19 +1,20 @@
 #include "host/Project.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
 
+#include "host/AtomicFileWriter.h"
 #include "host/HostError.h"
 #include "host/HostSession.h"
+#include "host/XmlChecks.h"
+#include "host/XmlLayout.h"
 #include "platform/Hostkit.h"
 #include "platform/MessageException.h"
+#include "platform/Utf8.h"
 #include "platform/XmlNode.h"
 #include "sdk/Option.h"
 
@@ -28,9 +29,14 @@ constexpr const char* kName = "name";
 constexpr const char* kDebug = "debug";
 
 // pugixml drops text made only of blanks unless told otherwise; an edit
-// holding a single blank must read back as that blank.
+// holding a single blank must read back as that blank. Comments, processing
+// instructions and a document type are kept and written back.
 constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi;
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
+
+// A refusal of this host names at most this many of the foreign tools a
+// project stores settings for.
+constexpr size_t kNamesShown = 5;
 
 std::pair<int, int> lineAndColumn(std::string_view bytes, ptrdiff_t offset) {
     int line = 1, column = 1;
@@ -43,29 +49,6 @@ std::pair<int, int> lineAndColumn(std::string_view bytes, ptrdiff_t offset) {
         }
     }
     return {line, column};
-}
-
-std::string escapeAttribute(const char* text) {
-    std::string escaped;
-    for (const char* c = text; *c; ++c) {
-        switch (*c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += *c;
-        }
-    }
-    return escaped;
 }
 
 }  // namespace
@@ -121,18 +104,45 @@ std::unique_ptr<Project> Project::Parse(HostSession& session, const std::filesys
     return project;
 }
 
+HostError Project::refusal(const xmlcheck::Problem& problem, std::string_view bytes) const {
+    auto [line, column] = lineAndColumn(bytes, problem.offset);
+    std::string at = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    // Inside an option, the option and its configuration say more than the
+    // line; their names are shown only when they are sound themselves.
+    auto nameOf = [](pugi::xml_node element) -> std::string {
+        std::string name = element.child(kName).text().get();
+        return platform::FindInvalidUtf8(name) == std::string::npos ? name : "";
+    };
+    std::string option, configuration;
+    for (pugi::xml_node node = problem.node; node; node = node.parent()) {
+        if (option.empty() && std::strcmp(node.name(), kOption) == 0) option = nameOf(node);
+        if (configuration.empty() && std::strcmp(node.name(), kConfiguration) == 0) configuration = nameOf(node);
+    }
+    if (!option.empty())
+        return HostError(where() + ": " + (configuration.empty() ? "" : "configuration '" + configuration + "', ") +
+                         "option '" + option + "': " + problem.what + " (" + at + ")");
+    return HostError(where() + ": " + at + ": " + problem.what);
+}
+
 void Project::read(std::string_view bytes) {
+    if (auto problem = xmlcheck::FindNulByte(bytes)) throw refusal(*problem, bytes);
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
+    // As UTF-8 whatever the file declares: the file is written as UTF-8, and
+    // the checks below find their places by offset in these very bytes.
+    pugi::xml_parse_result parsed =
+        document.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         auto [line, column] = lineAndColumn(bytes, parsed.offset);
         throw HostError(where() + ": malformed XML at line " + std::to_string(line) + ", column " +
                         std::to_string(column) + ": " + parsed.description());
     }
+    if (auto problem = xmlcheck::FindProblem(document, bytes)) throw refusal(*problem, bytes);
+    xmllayout::DropLayoutText(document);
     pugi::xml_node root = document.document_element();
     if (!root || std::strcmp(root.name(), kRoot) != 0)
         throw HostError(where() + ": not a project file: the root element is <" + std::string(root.name()) +
                         ">, not <" + kRoot + ">");
+    requireThisTarget(root);
     if (root.child(kFileVersionElement)) {
         int version = 0;
         try {
@@ -179,11 +189,41 @@ void Project::read(std::string_view bytes) {
     files_.Attach(skeleton_.document_element(), where());
 }
 
+void Project::requireThisTarget(pugi::xml_node root) const {
+    std::vector<std::string> ours, theirs;
+    for (const auto& category : session_.Registry().Categories()) ours.push_back(HostRegistry::StoredNameOf(*category));
+    std::unordered_set<std::string> seen;
+    for (pugi::xml_node element : root.children(kConfiguration))
+        for (pugi::xml_node settings : element.children(kSettings)) {
+            std::string name = settings.child(kName).text().get();
+            if (name.empty()) continue;  // says nothing about the target
+            if (std::find(ours.begin(), ours.end(), name) != ours.end()) return;
+            if (seen.insert(name).second) theirs.push_back(name);
+        }
+    // Settings, and none of them ours: converting them would turn another
+    // target's project into an AVR project with every option at its default.
+    if (theirs.empty()) return;
+    auto list = [](const std::vector<std::string>& names, const char* last) {
+        std::string text;
+        for (size_t i = 0; i < names.size() && i < kNamesShown; ++i)
+            text += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
+        return names.size() > kNamesShown ? text + " and " + std::to_string(names.size() - kNamesShown) + " more"
+                                          : text;
+    };
+    throw HostError(where() + ": not a project for this target: it keeps settings for " + list(theirs, " and ") +
+                    ", none for " + list(ours, " or "));
+}
+
 void Project::readConfiguration(pugi::xml_node element, Configuration& configuration) {
     Configuration::Activation activation(configuration);
-    auto fail = [&](const std::string& option, const std::string& message) {
-        return HostError(where() + ": configuration '" + configuration.Name() + "', option '" + option +
-                         "': " + message);
+    auto place = [&](const std::string& option) {
+        return where() + ": configuration '" + configuration.Name() + "', option '" + option + "': ";
+    };
+    auto fail = [&](const std::string& option, std::string message) {
+        // The plug-in names the option too; once is enough.
+        std::string named = "option '" + option + "': ";
+        if (message.rfind(named, 0) == 0) message.erase(0, named.size());
+        return HostError(place(option) + message);
     };
     std::unordered_set<const COHOptionDescriptor*> stored;
     for (pugi::xml_node settings : element.children(kSettings)) {
@@ -200,6 +240,12 @@ void Project::readConfiguration(pugi::xml_node element, Configuration& configura
                 descriptor->ReadVersion(QvXmlNode(node));
                 option->LoadValue(QvXmlNode(node));
                 option->LoadExtra(QvXmlNode(node));
+            } catch (const UnknownChoiceException& error) {
+                // Another plug-in version's choice: the project is still
+                // this one's, and the option keeps its default (the read
+                // left it untouched) until the project is saved.
+                warnings_.push_back(fail(name, error.GetMessage()).what() +
+                                    std::string("; it has its default until the project is saved"));
             } catch (const CGiMessageException& error) {
                 throw fail(name, error.GetMessage());
             } catch (const std::exception& error) {
@@ -263,23 +309,25 @@ void Project::writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Con
             configuration.Find(descriptor)->Save(QvXmlNode(node));
         }
     }
-    element.print(out, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+    xmllayout::WriteBody(out, element, 1);
 }
 
 void Project::write(std::ostream& out) {
     pugi::xml_node root = skeleton_.document_element();
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" << root.name();
-    for (pugi::xml_attribute attribute : root.attributes())
-        out << ' ' << attribute.name() << "=\"" << escapeAttribute(attribute.value()) << '"';
-    out << ">\n";
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    // Comments, processing instructions and a document type around the
+    // root stay where they were.
+    pugi::xml_node outside = skeleton_.first_child();
+    for (; outside != root; outside = outside.next_sibling()) xmllayout::Write(out, outside, 0);
     size_t index = 0;
-    for (pugi::xml_node child : root.children()) {
+    xmllayout::WriteElement(out, root, 0, [&](pugi::xml_node child) {
         if (index < configurationNodes_.size() && child == configurationNodes_[index])
             writeConfiguration(out, child, *configurations_[index++]);
         else
-            child.print(out, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
-    }
-    out << "</" << root.name() << ">\n";
+            xmllayout::WriteBody(out, child, 1);
+    });
+    out << "\n";
+    for (outside = root.next_sibling(); outside; outside = outside.next_sibling()) xmllayout::Write(out, outside, 0);
 }
 
 std::string Project::ToXml() {
@@ -289,42 +337,9 @@ std::string Project::ToXml() {
 }
 
 void Project::Save() {
-    std::filesystem::path absolute = std::filesystem::absolute(file_);
-    std::string temporary = (absolute.parent_path() / ("." + absolute.filename().string() + ".XXXXXX")).string();
-    auto failure = [&](const std::string& reason) {
-        return HostError("cannot write project '" + where() + "': " + reason);
-    };
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) throw failure(std::strerror(errno));
     try {
-        // A replaced file keeps its permissions; a new one gets the usual ones.
-        struct stat existing;
-        mode_t mode = 0644;
-        if (stat(absolute.c_str(), &existing) == 0) {
-            mode = existing.st_mode & 07777;
-        } else {
-            mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        fchmod(fd, mode);
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            if (!out) throw failure(std::strerror(errno));
-            write(out);
-            out.flush();
-            if (!out) throw failure(std::strerror(errno));
-        }
-        if (fsync(fd) != 0) throw failure(std::strerror(errno));
-        if (close(fd) != 0) {
-            fd = -1;
-            throw failure(std::strerror(errno));
-        }
-        fd = -1;
-        if (std::rename(temporary.c_str(), absolute.c_str()) != 0) throw failure(std::strerror(errno));
-    } catch (...) {
-        if (fd >= 0) close(fd);
-        unlink(temporary.c_str());
-        throw;
+        AtomicFileWriter(file_).Write([&](std::ostream& out) { write(out); });
+    } catch (const HostError& error) {
+        throw HostError("cannot write project '" + where() + "': " + error.what());
     }
 }

@@ -66,7 +66,7 @@ void COHListOption::ReadStream(CGuByteStream& stream) {
 void COHListOption::LoadValue(QvXmlNode node) {
     uint32_t state = 0;
     int count = static_cast<int>(descriptor().Items().size());
-    if (stored::ReadState(node, descriptor().GetName(), stored::LastChoice(count, UINT32_MAX), state))
+    if (stored::ReadChoice(node, descriptor().GetName(), stored::LastChoice(count, UINT32_MAX), state))
         value.selected = state;
 }
 

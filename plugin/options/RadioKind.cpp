@@ -25,7 +25,7 @@ void COHRadioOption::ReadStream(CGuByteStream& stream) {
 
 void COHRadioOption::LoadValue(QvXmlNode node) {
     uint32_t state = 0;
-    if (stored::ReadState(node, descriptor().GetName(), stored::LastChoice(descriptor().ChoiceCount(), 0xFF), state))
+    if (stored::ReadChoice(node, descriptor().GetName(), stored::LastChoice(descriptor().ChoiceCount(), 0xFF), state))
         value.selected = static_cast<unsigned char>(state);
 }
 

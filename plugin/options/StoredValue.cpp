@@ -27,6 +27,21 @@ bool ReadState(QvXmlNode node, const CString& optionName, uint32_t max, uint32_t
     return true;
 }
 
+namespace {
+UnknownChoiceException UnknownChoice(const CString& optionName, uint32_t index, uint32_t lastChoice) {
+    return UnknownChoiceException("option '" + optionName.str() + "': stored choice " + std::to_string(index) +
+                                  " is not one of its choices (0 to " + std::to_string(lastChoice) + ")");
+}
+}  // namespace
+
+bool ReadChoice(QvXmlNode node, const CString& optionName, uint32_t lastChoice, uint32_t& state) {
+    unsigned read = 0;
+    if (!ReadNumber(node, "state", optionName, read)) return false;
+    if (read > lastChoice) throw UnknownChoice(optionName, read, lastChoice);
+    state = read;
+    return true;
+}
+
 uint32_t LastChoice(int choiceCount, uint32_t typeMax) {
     if (choiceCount <= 0) return 0;
     return std::min<uint32_t>(static_cast<uint32_t>(choiceCount) - 1, typeMax);
@@ -34,8 +49,7 @@ uint32_t LastChoice(int choiceCount, uint32_t typeMax) {
 
 uint32_t CheckChoice(uint32_t index, int choiceCount, const CString& optionName) {
     if (index > LastChoice(choiceCount, UINT32_MAX))
-        throw OptionError(optionName, "stored choice " + std::to_string(index) + " is out of range (0 to " +
-                                          std::to_string(LastChoice(choiceCount, UINT32_MAX)) + ")");
+        throw UnknownChoice(optionName, index, LastChoice(choiceCount, UINT32_MAX));
     return index;
 }
 

@@ -22,10 +22,13 @@ bool ReadNumber(QvXmlNode node, const char* key, const CString& optionName, unsi
 // The unsigned "state" of a node, at most max; false when the node has none.
 bool ReadState(QvXmlNode node, const CString& optionName, uint32_t max, uint32_t& state);
 
-// The highest index a stored selection may have: a selection beyond the
-// declared choices is corrupt data, not a choice.
+// The highest index a stored selection may have.
 uint32_t LastChoice(int choiceCount, uint32_t typeMax);
-// The index itself, or an error naming the option when it is out of range.
+// The stored selection of a radio group or list, like ReadState; a number
+// beyond lastChoice raises UnknownChoiceException naming the option and the
+// number: the data is sound, but names a choice this option does not offer.
+bool ReadChoice(QvXmlNode node, const CString& optionName, uint32_t lastChoice, uint32_t& state);
+// The index itself, or UnknownChoiceException when it is beyond the choices.
 uint32_t CheckChoice(uint32_t index, int choiceCount, const CString& optionName);
 
 // The format byte of a descriptor header (always 1).

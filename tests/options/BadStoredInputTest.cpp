@@ -37,6 +37,11 @@ std::string Refusal(const Kind& kind, Read read) {
         read(*option);
     } catch (const CGiMessageException& error) {
         message = error.GetMessage();
+        // Only an unknown choice leaves the project readable (the host opens
+        // it with the option's default); every other refusal refuses the file.
+        EXPECT_EQ(dynamic_cast<const UnknownChoiceException*>(&error) != nullptr,
+                  message.find("is not one of its choices") != std::string::npos)
+            << message;
     }
     EXPECT_TRUE(option->Equals(before.get())) << "value changed by a refused read";
     return message;
@@ -80,11 +85,11 @@ TEST(BadStoredInput, RecordsThatClaimMoreThanTheyHoldAreRefused) {
         {"MisraCheckList",
          {1, 0xFF, 0xFF, 0xFF, 0xFF},
          "option 'KMisraCheckList': check list of 4294967295 items, but only 0 bytes left"},
-        // A selection beyond the declared choices is damage, not a choice.
-        {"Radio", {1, 3}, "option 'KRadio': stored choice 3 is out of range (0 to 2)"},
-        {"MisraRadio", {1, 0xFF}, "option 'KMisraRadio': stored choice 255 is out of range (0 to 1)"},
-        {"List", {1, 0, 0, 0, 3}, "option 'KList': stored choice 3 is out of range (0 to 2)"},
-        {"List", {1, 0x80, 0, 0, 0}, "option 'KList': stored choice 2147483648 is out of range (0 to 2)"},
+        // A selection beyond the declared choices is no choice of this option.
+        {"Radio", {1, 3}, "option 'KRadio': stored choice 3 is not one of its choices (0 to 2)"},
+        {"MisraRadio", {1, 0xFF}, "option 'KMisraRadio': stored choice 255 is not one of its choices (0 to 1)"},
+        {"List", {1, 0, 0, 0, 3}, "option 'KList': stored choice 3 is not one of its choices (0 to 2)"},
+        {"List", {1, 0x80, 0, 0, 0}, "option 'KList': stored choice 2147483648 is not one of its choices (0 to 2)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -110,13 +115,13 @@ TEST(BadStoredInput, StatesThatAreNoValueOfTheKindAreRefused) {
         {"Check", "0x1", "option 'KCheck': stored value 'state' is not a number: \"0x1\""},
         {"Check", "-1", "option 'KCheck': stored value 'state' is out of range (0 to 4294967295): \"-1\""},
         {"Check", "256", "option 'KCheck': stored state 256 is out of range (0 to 255)"},
-        {"Radio", "3", "option 'KRadio': stored state 3 is out of range (0 to 2)"},
+        {"Radio", "3", "option 'KRadio': stored choice 3 is not one of its choices (0 to 2)"},
         {"MisraRadio", "-0x5", "option 'KMisraRadio': stored value 'state' is not a number: \"-0x5\""},
         {"List", "99999999999999999999999",
          "option 'KList': stored value 'state' is out of range (0 to 4294967295): \"99999999999999999999999\""},
         {"List", "4294967296",
          "option 'KList': stored value 'state' is out of range (0 to 4294967295): \"4294967296\""},
-        {"List", "3", "option 'KList': stored state 3 is out of range (0 to 2)"},
+        {"List", "3", "option 'KList': stored choice 3 is not one of its choices (0 to 2)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.state);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include "platform/MessageException.h"
 
 namespace {
 
@@ -46,70 +49,91 @@ TEST(Utf8Test, ValidTextConvertsBothWays) {
 struct BadNarrow {
     const char* what;
     std::string narrow;
-    std::wstring convertedPart;
+    size_t position;  // of the first byte that starts no valid sequence
 };
 
-// Conversion stops at the first invalid sequence and keeps what came before;
-// nothing after it is used, even if it would be valid again.
+// Text with an invalid sequence is refused whole, naming where it goes wrong:
+// keeping only the part before it would silently change what the text says.
 const BadNarrow kInvalidNarrow[] = {
     {"continuation byte as lead",
      "ab\x80"
      "cd",
-     L"ab"},
+     2},
     {"0xFF lead",
      "ab\xFF"
      "cd",
-     L"ab"},
-    {"five-byte lead", "ab\xF8\x88\x80\x80\x80", L"ab"},
-    {"six-byte lead", "ab\xFC\x80\x80\x80\x80\x80", L"ab"},
-    {"truncated at end", "ab\xC3", L"ab"},
-    {"truncated four-byte at end", "ab\xF0\x9F\x98", L"ab"},
-    {"missing continuation", "ab\xC3(cd", L"ab"},
-    {"missing last continuation", "ab\xE2\x82(", L"ab"},
-    {"overlong two-byte", "ab\xC0\xAF", L"ab"},
-    {"overlong two-byte C1", "ab\xC1\xBF", L"ab"},
-    {"overlong three-byte", "ab\xE0\x80\xAF", L"ab"},
-    {"overlong four-byte", "ab\xF0\x8F\xBF\xBF", L"ab"},
-    {"high surrogate", "ab\xED\xA0\x80", L"ab"},
-    {"low surrogate", "ab\xED\xBF\xBF", L"ab"},
-    {"above U+10FFFF", "ab\xF4\x90\x80\x80", L"ab"},
-    {"F5 lead", "ab\xF5\x80\x80\x80", L"ab"},
-    {"invalid after multi-byte", "\xC3\xA4\xE2\x82\xAC\x80x", L"\xE4\x20AC"},
+     2},
+    {"five-byte lead", "ab\xF8\x88\x80\x80\x80", 2},
+    {"six-byte lead", "ab\xFC\x80\x80\x80\x80\x80", 2},
+    {"truncated at end", "ab\xC3", 2},
+    {"truncated four-byte at end", "ab\xF0\x9F\x98", 2},
+    {"missing continuation", "ab\xC3(cd", 2},
+    {"missing last continuation", "ab\xE2\x82(", 2},
+    {"overlong two-byte", "ab\xC0\xAF", 2},
+    {"overlong two-byte C1", "ab\xC1\xBF", 2},
+    {"overlong three-byte", "ab\xE0\x80\xAF", 2},
+    {"overlong four-byte", "ab\xF0\x8F\xBF\xBF", 2},
+    {"high surrogate", "ab\xED\xA0\x80", 2},
+    {"low surrogate", "ab\xED\xBF\xBF", 2},
+    {"above U+10FFFF", "ab\xF4\x90\x80\x80", 2},
+    {"F5 lead", "ab\xF5\x80\x80\x80", 2},
+    {"invalid after multi-byte", "\xC3\xA4\xE2\x82\xAC\x80x", 5},
     {"invalid first",
      "\x80"
      "abc",
-     L""},
+     0},
 };
 
-TEST(Utf8Test, InvalidSequenceEndsNarrowToWide) {
+std::string messageOf(const std::function<void()>& convert) {
+    try {
+        convert();
+    } catch (const CGiMessageException& error) {
+        return error.GetMessage();
+    }
+    return "(converted)";
+}
+
+TEST(Utf8Test, InvalidSequenceIsRefusedNamingItsPosition) {
     for (const BadNarrow& row : kInvalidNarrow) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(Utf8ToWide(row.narrow), row.convertedPart);
+        EXPECT_EQ(platform::FindInvalidUtf8(row.narrow), row.position);
+        std::string message = messageOf([&] { Utf8ToWide(row.narrow); });
+        EXPECT_EQ(message, platform::DescribeInvalidUtf8(row.narrow, row.position));
+        EXPECT_NE(message.find("at position " + std::to_string(row.position)), std::string::npos) << message;
     }
+    EXPECT_EQ(messageOf([] { Utf8ToWide("Obj\xFF"); }),
+              "the text is not UTF-8: byte 0xFF at position 3 starts no valid sequence");
+    for (const Pair& row : kValid) EXPECT_EQ(platform::FindInvalidUtf8(row.narrow), std::string::npos) << row.what;
     // A sequence cut off by the end of the view is not completed from the
     // bytes that happen to follow it in memory.
     const std::string buffer = "ab\xC3\xA4";
-    EXPECT_EQ(Utf8ToWide(std::string_view(buffer).substr(0, 3)), L"ab");
+    EXPECT_EQ(platform::FindInvalidUtf8(std::string_view(buffer).substr(0, 3)), 2u);
+    EXPECT_THROW(Utf8ToWide(std::string_view(buffer).substr(0, 3)), CGiMessageException);
 }
 
 struct BadWide {
     const char* what;
     std::wstring wide;
-    std::string convertedPart;
+    const char* message;
 };
 
 const BadWide kInvalidWide[] = {
-    {"high surrogate", std::wstring(L"ab") + wchar_t(0xD800) + L"cd", "ab"},
-    {"low surrogate", std::wstring(L"ab") + wchar_t(0xDFFF) + L"cd", "ab"},
-    {"above U+10FFFF", std::wstring(L"\xE4") + wchar_t(0x110000) + L"cd", "\xC3\xA4"},
-    {"negative", std::wstring(L"ab") + static_cast<wchar_t>(-1) + L"cd", "ab"},
-    {"unencodable first", std::wstring(1, wchar_t(0xD800)) + L"abc", ""},
+    {"high surrogate", std::wstring(L"ab") + wchar_t(0xD800) + L"cd",
+     "the text holds character 0xD800 at position 2, which has no UTF-8 form"},
+    {"low surrogate", std::wstring(L"ab") + wchar_t(0xDFFF) + L"cd",
+     "the text holds character 0xDFFF at position 2, which has no UTF-8 form"},
+    {"above U+10FFFF", std::wstring(L"\xE4") + wchar_t(0x110000) + L"cd",
+     "the text holds character 0x110000 at position 1, which has no UTF-8 form"},
+    {"negative", std::wstring(L"ab") + static_cast<wchar_t>(-1) + L"cd",
+     "the text holds character 0xFFFFFFFF at position 2, which has no UTF-8 form"},
+    {"unencodable first", std::wstring(1, wchar_t(0xD800)) + L"abc",
+     "the text holds character 0xD800 at position 0, which has no UTF-8 form"},
 };
 
-TEST(Utf8Test, UnencodableCharacterEndsWideToNarrow) {
+TEST(Utf8Test, UnencodableCharacterIsRefusedNamingItsPosition) {
     for (const BadWide& row : kInvalidWide) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(WideToUtf8(row.wide), row.convertedPart);
+        EXPECT_EQ(messageOf([&] { WideToUtf8(row.wide); }), row.message);
     }
 }
 

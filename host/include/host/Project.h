@@ -10,7 +10,9 @@
 #include <pugixml.hpp>
 
 #include "host/Configuration.h"
+#include "host/HostError.h"
 #include "host/ProjectFiles.h"
+#include "host/XmlChecks.h"
 
 class HostSession;
 class COHOptionDescriptor;
@@ -36,7 +38,15 @@ class COHOptionDescriptor;
 // The option nodes are the plug-in's (it writes and reads their entries);
 // everything else is the host's. Nodes the host or the plug-in does not know
 // are kept as they were and written back unchanged (only re-indented), so
-// that a project keeps what a newer plug-in stored in it.
+// that a project keeps what a newer plug-in stored in it; so are comments,
+// processing instructions and a document type around <project>.
+//
+// Refused whole, the file untouched: malformed XML, nesting deeper than
+// xmlcheck::kMaxDepth, text that could not be kept as written (a NUL
+// character, text that is not UTF-8), settings of none of this plug-in's
+// categories (another target's project), and option data the plug-in
+// refuses. A stored choice that an option does not offer is the exception:
+// the project opens with a warning and the option at its default.
 class Project {
 public:
     static constexpr int kFileVersion = 1;
@@ -57,8 +67,9 @@ public:
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;
 
-    // Writes the project to a temporary file beside it and renames that over
-    // the file; on failure the file on disk is untouched (HostError).
+    // Replaces the file whole (AtomicFileWriter: links, owner and
+    // permissions kept or the save refused); on failure the file on disk is
+    // untouched (HostError).
     void Save();
     // The project file's text as Save would write it.
     std::string ToXml();
@@ -68,6 +79,9 @@ public:
     // True when the plug-in converted options from an older option set
     // while the project was read.
     bool WasConverted() const { return converted_; }
+    // What the user should know about the project as it was read, one line
+    // each, naming the file, the configuration and the option.
+    const std::vector<std::string>& Warnings() const { return warnings_; }
 
     const std::vector<std::unique_ptr<Configuration>>& Configurations() const { return configurations_; }
     Configuration* FindConfiguration(const std::string& name) const;
@@ -81,6 +95,8 @@ public:
 private:
     Project(HostSession& session, const std::filesystem::path& file);
     void read(std::string_view bytes);
+    HostError refusal(const xmlcheck::Problem& problem, std::string_view bytes) const;
+    void requireThisTarget(pugi::xml_node root) const;
     void readConfiguration(pugi::xml_node element, Configuration& configuration);
     void write(std::ostream& out);
     void writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Configuration& configuration);
@@ -104,4 +120,5 @@ private:
     std::vector<pugi::xml_node> configurationNodes_;
     bool converted_ = false;
     ProjectFiles files_;
+    std::vector<std::string> warnings_;
 };

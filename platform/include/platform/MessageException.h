@@ -16,3 +16,13 @@ public:
 private:
     std::string message_;
 };
+
+// Stored data that selects a choice the option does not offer (a radio group
+// or list index beyond its choices). Unlike other invalid data it does not
+// make the whole project unreadable: the host opens the project, keeps the
+// option at its default and says so, and the next save stores the default.
+class PLATFORM_API UnknownChoiceException : public CGiMessageException {
+public:
+    using CGiMessageException::CGiMessageException;
+    ~UnknownChoiceException() override;
+};
