@@ -4,6 +4,7 @@
 
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
+#include "host/LineDiff.h"
 #include "sdk/Option.h"
 
 namespace {
@@ -41,6 +42,24 @@ COHOption* Configuration::Find(const std::string& optionName) const {
     return descriptor ? Find(descriptor) : nullptr;
 }
 
+void Configuration::CopyValuesFrom(const Configuration& other) {
+    for (const auto& category : registry_.Categories())
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
+            if (COHOption* source = other.Find(descriptor)) source->CopyTo(Find(descriptor));
+}
+
+bool Configuration::IsEnabled(const COHOptionDescriptor* descriptor) {
+    COHOption* option = Find(descriptor);
+    if (!option) return false;
+    Activation activation(*this);
+    try {
+        ArgumentList scratch;
+        return option->GenerateArguments(scratch, *this) != 0;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 std::vector<std::string> Configuration::UnregisteredOptionNames() const {
     std::vector<std::string> names;
     for (const COHOptionDescriptor* descriptor : unregistered_) names.push_back(descriptor->GetName().str());
@@ -66,12 +85,42 @@ int Configuration::Settle(int maxPasses) {
                     " update passes these options still change: " + (names.empty() ? "(none named)" : names));
 }
 
-std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
+namespace {
+
+std::vector<std::string> texts(const ArgumentList& list) {
+    std::vector<std::string> arguments;
+    arguments.reserve(static_cast<size_t>(list.GetCount()));
+    for (const CString& argument : list) arguments.push_back(argument.str());
+    return arguments;
+}
+
+// Which positions of `after` an option added to `before`: at the end, at
+// the head, or (rarely) anywhere, found as what a longest common
+// subsequence leaves over.
+std::vector<bool> addedPositions(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<bool> added(after.size(), true);
+    size_t extra = after.size() - std::min(after.size(), before.size());
+    if (std::equal(before.begin(), before.end(), after.begin(),
+                   after.begin() + static_cast<ptrdiff_t>(before.size()))) {
+        std::fill(added.begin(), added.begin() + static_cast<ptrdiff_t>(before.size()), false);
+    } else if (std::equal(before.begin(), before.end(), after.begin() + static_cast<ptrdiff_t>(extra), after.end())) {
+        std::fill(added.begin() + static_cast<ptrdiff_t>(extra), added.end(), false);
+    } else {
+        for (const auto& [from, to] : CommonLines(before, after)) added[to] = false;
+    }
+    return added;
+}
+
+}  // namespace
+
+std::vector<std::string> Configuration::generate(
+    const HostCategory& category, const std::function<void(const std::string&, const ArgumentList&)>& afterEach) {
     Activation activation(*this);
     ArgumentList list;
-    auto generate = [&](COHOptionDescriptor* descriptor) {
+    auto give = [&](COHOptionDescriptor* descriptor) {
         COHOption* option = findOption(descriptor);
         if (!option) return;
+        int before = list.GetCount();
         try {
             option->GenerateArguments(list, *this);
         } catch (const std::exception& error) {
@@ -80,16 +129,33 @@ std::vector<std::string> Configuration::Arguments(const HostCategory& category) 
             throw HostError("configuration '" + Name() + "': option '" + descriptor->GetName().str() +
                             "' cannot give its arguments: " + error.what());
         }
+        if (afterEach && list.GetCount() != before) afterEach(registry_.UserName(descriptor), list);
     };
     // The runtime library comes first, as the IDE's library page gives it;
     // lines that options insert at the head still go before it.
-    for (COHOptionDescriptor* descriptor : category.LibraryOptions()) generate(descriptor);
+    for (COHOptionDescriptor* descriptor : category.LibraryOptions()) give(descriptor);
     for (const HostCategory::Entry& entry : category.Entries())
-        if (!entry.retired) generate(entry.descriptor);
-    std::vector<std::string> arguments;
-    arguments.reserve(static_cast<size_t>(list.GetCount()));
-    for (const CString& argument : list) arguments.push_back(argument.str());
+        if (!entry.retired) give(entry.descriptor);
+    return texts(list);
+}
+
+std::vector<Configuration::Argument> Configuration::AttributedArguments(const HostCategory& category) {
+    std::vector<Argument> arguments;
+    generate(category, [&](const std::string& name, const ArgumentList& list) {
+        std::vector<std::string> before, after = texts(list);
+        for (const Argument& argument : arguments) before.push_back(argument.text);
+        std::vector<bool> added = addedPositions(before, after);
+        std::vector<Argument> next;
+        size_t old = 0;
+        for (size_t i = 0; i < after.size(); ++i)
+            next.push_back(added[i] || old >= arguments.size() ? Argument{after[i], name} : arguments[old++]);
+        arguments = std::move(next);
+    });
     return arguments;
+}
+
+std::vector<std::string> Configuration::Arguments(const HostCategory& category) {
+    return generate(category, nullptr);
 }
 
 std::string Configuration::valueText(const COHOptionDescriptor* descriptor) const {

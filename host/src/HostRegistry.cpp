@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "host/HostError.h"
+#include "host/NameMatcher.h"
 #include "host/Text.h"
 #include "sdk/Option.h"
 
@@ -29,7 +30,9 @@ void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
 
 void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
     slot = descriptor;
-    if (std::find(specials_.begin(), specials_.end(), descriptor) == specials_.end()) specials_.push_back(descriptor);
+    if (std::none_of(specials_.begin(), specials_.end(),
+                     [&](const Special& special) { return special.descriptor == descriptor; }))
+        specials_.push_back(Special{descriptor, revision_});
 }
 
 void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) {
@@ -52,9 +55,24 @@ std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
     std::vector<COHOptionDescriptor*> all;
     for (const Entry& entry : entries_)
         if (std::find(all.begin(), all.end(), entry.descriptor) == all.end()) all.push_back(entry.descriptor);
-    for (COHOptionDescriptor* special : specials_)
-        if (std::find(all.begin(), all.end(), special) == all.end()) all.push_back(special);
+    for (const Special& special : specials_)
+        if (std::find(all.begin(), all.end(), special.descriptor) == all.end()) all.push_back(special.descriptor);
     return all;
+}
+
+bool HostCategory::Holds(const COHOptionDescriptor* descriptor) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.descriptor == descriptor; }) ||
+           std::any_of(specials_.begin(), specials_.end(),
+                       [&](const Special& special) { return special.descriptor == descriptor; });
+}
+
+int HostCategory::RevisionOf(const COHOptionDescriptor* descriptor) const {
+    for (const Entry& entry : entries_)
+        if (entry.descriptor == descriptor) return entry.revision;
+    for (const Special& special : specials_)
+        if (special.descriptor == descriptor) return special.revision;
+    return 0;
 }
 
 bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
@@ -136,34 +154,68 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
         if (!tool) throw HostError("unknown tool '" + name.substr(0, colon) + "' in option '" + name + "'");
         wanted = name.substr(colon + 1);
     }
-    std::vector<COHOptionDescriptor*> matches;
-    for (const auto& category : categories_) {
-        if (tool && category.get() != tool) continue;
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-            if (descriptor->GetName().str() == wanted) matches.push_back(descriptor);
-    }
+    auto matching = [&](bool anyCase) {
+        std::vector<COHOptionDescriptor*> matches;
+        for (const auto& category : categories_) {
+            if (tool && category.get() != tool) continue;
+            for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
+                const std::string& own = descriptor->GetName().str();
+                if (anyCase ? SameIgnoringCase(own, wanted) : own == wanted) matches.push_back(descriptor);
+            }
+        }
+        return matches;
+    };
+    std::vector<COHOptionDescriptor*> matches = matching(false);
+    if (matches.empty()) matches = matching(true);
     if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
     std::string choices;
-    for (const COHOptionDescriptor* descriptor : matches)
-        choices += (choices.empty() ? "" : ", ") + RoleOf(*CategoryOf(descriptor)) + ":" + wanted;
-    throw HostError("option '" + name + "' belongs to several tools; say which: " + choices);
+    bool severalTools = true;
+    for (const COHOptionDescriptor* descriptor : matches) {
+        choices += (choices.empty() ? "" : ", ") + UserName(descriptor);
+        for (const COHOptionDescriptor* other : matches)
+            if (other != descriptor && CategoryOf(other) == CategoryOf(descriptor)) severalTools = false;
+    }
+    if (severalTools) throw HostError("option '" + name + "' belongs to several tools; say which: " + choices);
+    throw HostError("option '" + name + "' matches several options but for case; say which: " + choices);
 }
 
+COHOptionDescriptor* HostRegistry::RequireDescriptor(const std::string& name) const {
+    if (COHOptionDescriptor* descriptor = FindDescriptor(name)) return descriptor;
+    std::string hint = DidYouMean(NameMatcher(OptionNames()).Suggest(name));
+    throw UnknownNameError(UnknownNameError::Of::Option,
+                           "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
+}
+
+namespace {
+bool hasOptionNamed(const HostCategory& category, const std::string& name) {
+    for (const HostCategory::Entry& entry : category.Entries())
+        if (entry.descriptor->GetName().str() == name) return true;
+    for (const COHOptionDescriptor* special : {category.ExecutableDirOption(), category.ObjectDirOption(),
+                                               category.ListDirOption(), category.OutputFileOption()})
+        if (special && special->GetName().str() == name) return true;
+    return false;
+}
+}  // namespace
+
 std::string HostRegistry::UserName(const COHOptionDescriptor* descriptor) const {
-    std::string name = descriptor->GetName().str();
+    const std::string& name = descriptor->GetName().str();
     int tools = 0;
-    for (const auto& category : categories_)
-        for (COHOptionDescriptor* candidate : category->AllDescriptors())
-            if (candidate->GetName().str() == name) ++tools;
+    for (const auto& category : categories_) tools += hasOptionNamed(*category, name) ? 1 : 0;
     if (tools <= 1) return name;
     const HostCategory* category = CategoryOf(descriptor);
     return category ? RoleOf(*category) + ":" + name : name;
 }
 
+std::vector<std::string> HostRegistry::OptionNames() const {
+    std::vector<std::string> names;
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) names.push_back(UserName(descriptor));
+    return names;
+}
+
 HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {
     for (const auto& category : categories_)
-        for (COHOptionDescriptor* candidate : category->AllDescriptors())
-            if (candidate == descriptor) return category.get();
+        if (category->Holds(descriptor)) return category.get();
     return nullptr;
 }
 

@@ -76,6 +76,20 @@ std::vector<std::string> HostSession::TakeMessages() {
     return std::exchange(collected_->messages, {});
 }
 
+std::vector<std::string> HostSession::CollectMessages(const std::function<void()>& work) {
+    size_t before = collected_->messages.size();
+    std::vector<std::string> shown;
+    try {
+        work();
+    } catch (...) {
+        collected_->messages.resize(before);
+        throw;
+    }
+    shown.assign(collected_->messages.begin() + static_cast<ptrdiff_t>(before), collected_->messages.end());
+    collected_->messages.resize(before);
+    return shown;
+}
+
 std::vector<std::string> HostSession::TakeLog() {
     return std::exchange(collected_->log, {});
 }
@@ -84,7 +98,7 @@ ProjectLocation HostSession::LocationOf(const std::filesystem::path& projectFile
     std::filesystem::path absolute = std::filesystem::absolute(projectFile).lexically_normal();
     ProjectLocation location;
     location.baseDirectory =
-        settings_.baseDirectory.empty() ? ToWindowsPath(absolute.parent_path().string()) : settings_.baseDirectory;
+        settings_.baseDirectory ? *settings_.baseDirectory : ToWindowsPath(absolute.parent_path().string());
     location.fileName = absolute.filename().string();
     location.outputBaseName = absolute.stem().string();
     location.toolkitDirectory = ToWindowsPath(settings_.toolkitDirectory);

@@ -8,6 +8,8 @@
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
 #include "host/HostSession.h"
+#include "host/NameMatcher.h"
+#include "host/OneLineText.h"
 #include "host/Text.h"
 #include "platform/PageWindow.h"
 #include "platform/Utf8.h"
@@ -52,6 +54,9 @@ std::string ShownLabel(const std::string& label) {
 
 namespace {
 
+// Lists longer than this are not spelled out in a refusal.
+constexpr size_t kChoicesSpelledOut = 8;
+
 // "#N" as N, or -1 when the value is not of that form.
 int choiceNumber(const std::string& value) {
     if (value.size() < 2 || value[0] != '#' || value.size() > 10) return -1;
@@ -78,32 +83,32 @@ int uniqueMatch(const std::vector<std::string>& labels, Matches matches) {
     return found;
 }
 
-// The position of the label among labels: exactly (after removing mnemonic
-// marks), else without regard to case when only one matches, else the one
-// label whose part before its first comma or blank is the value; -1 otherwise.
+// The position of the value among labels (as ShownLabel gives them):
+// exactly, else without regard to case when only one matches, else the one
+// label whose part before its first comma or blank is the value (exactly,
+// then in any case); -1 otherwise.
 int findLabel(const std::vector<std::string>& labels, const std::string& value) {
     std::string wanted = ShownLabel(value);
     if (wanted.empty()) return -1;  // a choice without a label is given by its number
     for (size_t i = 0; i < labels.size(); ++i)
-        if (labels[i] == value || ShownLabel(labels[i]) == wanted) return static_cast<int>(i);
-    int found =
-        uniqueMatch(labels, [&](const std::string& label) { return ToLower(ShownLabel(label)) == ToLower(wanted); });
+        if (labels[i] == wanted) return static_cast<int>(i);
+    int found = uniqueMatch(labels, [&](const std::string& label) { return ToLower(label) == ToLower(wanted); });
     if (found >= 0 || wanted.find_first_of(", ") != std::string::npos) return found;
+    auto leads = [](const std::string& label) { return leadingPart(label).size() < label.size(); };
+    found = uniqueMatch(labels, [&](const std::string& label) { return leads(label) && leadingPart(label) == wanted; });
+    if (found >= 0) return found;
     return uniqueMatch(labels, [&](const std::string& label) {
-        std::string shown = ShownLabel(label);
-        std::string leading = leadingPart(shown);
-        return leading.size() < shown.size() && leading == wanted;
+        return leads(label) && ToLower(leadingPart(label)) == ToLower(wanted);
     });
 }
 
 // The choices as a user gives them: labels in quotes, a choice without a
 // label by its number.
-std::string listOf(const std::vector<std::string>& labels) {
+std::string listOf(const std::vector<ChoiceFacts>& choices) {
     std::string text;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        std::string shown = ShownLabel(labels[i]);
-        text += (text.empty() ? "" : ", ") + (shown.empty() ? "#" + std::to_string(i) : "\"" + shown + "\"");
-    }
+    for (const ChoiceFacts& choice : choices)
+        text += (text.empty() ? "" : ", ") +
+                (choice.label.empty() ? "#" + std::to_string(choice.number) : "\"" + choice.label + "\"");
     return text.empty() ? "(none)" : text;
 }
 
@@ -138,37 +143,132 @@ std::string joinMessages(const std::vector<std::string>& messages) {
     return text;
 }
 
+// 1 or 0 for the words a check box takes, -1 for anything else.
+int checkState(const std::string& value) {
+    std::string flag = ToLower(value);
+    return flag == "1" || flag == "on" ? 1 : flag == "0" || flag == "off" ? 0 : -1;
+}
+
+const char* controlWord(EditKind kind) {
+    switch (kind) {
+        case EditKind::Check:
+            return "its check box";
+        case EditKind::Edit:
+            return "its field";
+        default:
+            return "its list";
+    }
+}
+
 }  // namespace
 
 OptionEditor::OptionEditor(HostSession& session, Configuration& configuration)
-    : session_(session), configuration_(configuration), pages_(session.Registry()) {}
+    : session_(session),
+      configuration_(configuration),
+      pages_(session.Registry()),
+      inspector_(session, configuration) {}
 
-void OptionEditor::Set(const std::string& name, const std::string& value) {
-    const HostRegistry& registry = session_.Registry();
-    const COHOptionDescriptor* descriptor = registry.FindDescriptor(name);
-    const HostCategory* category = descriptor ? registry.CategoryOf(descriptor) : nullptr;
-    if (!descriptor || !category) throw HostError("unknown option '" + name + "'");
+int OptionEditor::choiceOf(const OptionFacts& facts, const std::string& value, bool offeredOnly) const {
+    std::vector<std::string> labels;
+    std::vector<ChoiceFacts> offered;
+    for (const ChoiceFacts& choice : facts.choices) {
+        labels.push_back(choice.label);
+        if (choice.available) offered.push_back(choice);
+    }
+    auto byNumber = [&](int number) {
+        for (size_t i = 0; i < facts.choices.size(); ++i)
+            if (facts.choices[i].number == number) return static_cast<int>(i);
+        return -1;
+    };
+    int index = -1;
+    std::string label = value;
+    if (int number = choiceNumber(value); number >= 0) {
+        index = byNumber(number);
+    } else if (size_t hash = value.rfind(" #");
+               hash != std::string::npos && choiceNumber(value.substr(hash + 1)) >= 0) {
+        // "label #N" as `get` shows it: the number decides, the label must agree.
+        label = OneLineText::Decode(value.substr(0, hash));
+        index = byNumber(choiceNumber(value.substr(hash + 1)));
+        if (index >= 0 && ToLower(ShownLabel(label)) != ToLower(labels[static_cast<size_t>(index)]))
+            throw HostError("option '" + facts.name + "': choice " + value.substr(hash + 1) + " is \"" +
+                            labels[static_cast<size_t>(index)] + "\", not \"" + oneLine(label) + "\"");
+    } else {
+        index = findLabel(labels, value);
+    }
+    if (index >= 0 && (!offeredOnly || facts.choices[static_cast<size_t>(index)].available)) return index;
+
+    bool list = facts.placement.kind == EditKind::List;
+    std::string message =
+        "option '" + facts.name + (list ? "' offers no choice \"" : "' has no choice \"") + oneLine(value) + "\"";
+    const std::vector<ChoiceFacts>& shown = list ? offered : facts.choices;
+    if (shown.size() <= kChoicesSpelledOut) {
+        message += list ? "; the choices it offers are " + listOf(shown) : "; the choices are " + listOf(shown);
+    } else {
+        std::vector<std::string> shownLabels;
+        for (const ChoiceFacts& choice : shown) shownLabels.push_back(choice.label);
+        std::string hint = DidYouMean(NameMatcher(shownLabels).Suggest(ShownLabel(label)), "\"");
+        message += "; " + (hint.empty() ? "it has " + std::to_string(shown.size()) + " choices" : hint);
+    }
+    // Where every choice is listed is worth saying only when they were not.
+    throw UnknownNameError(UnknownNameError::Of::Choice, message,
+                           shown.size() <= kChoicesSpelledOut ? "" : facts.placement.pageName);
+}
+
+bool OptionEditor::holds(const OptionFacts& facts, const std::string& value) const {
+    if (value == facts.value) return true;
+    switch (facts.placement.kind) {
+        case EditKind::Check:
+            return checkState(value) >= 0 && OptionInspector::CheckValue(checkState(value) == 1) == facts.text;
+        case EditKind::Radio:
+        case EditKind::List:
+            if (facts.selected < 0) return false;
+            try {
+                return facts.choices[static_cast<size_t>(choiceOf(facts, value, false))].number == facts.selected;
+            } catch (const HostError&) {
+                return false;  // refused later, with the option's other refusals
+            }
+        case EditKind::Edit:
+        case EditKind::ReadOnly:
+            return OneLineText::Decode(value) == facts.text;
+        default:
+            return false;
+    }
+}
+
+bool OptionEditor::Set(const std::string& name, const std::string& value) {
+    OptionFacts facts = inspector_.Inspect(session_.Registry().RequireDescriptor(name));
+    const std::string& shownName = facts.name;
     // A project file holds UTF-8 only; what is not would be cut short at
     // the first bad byte wherever the text is converted.
     if (size_t bad = platform::FindInvalidUtf8(value); bad != std::string::npos)
-        throw HostError("option '" + name + "': " + platform::DescribeInvalidUtf8(value, bad));
-    if (category->IsOnlyRead(descriptor))
-        throw HostError("option '" + name + "' is retired: it is only read from older projects and cannot be set");
-    OptionPlacement placement = pages_.Place(*category, descriptor);
-    switch (placement.kind) {
+        throw HostError("option '" + shownName + "': " + platform::DescribeInvalidUtf8(value, bad));
+    if (facts.OnlyRead())
+        throw HostError("option '" + shownName + "' is retired: it is only read from older projects and cannot be set");
+    if (holds(facts, value)) return false;
+
+    switch (facts.placement.kind) {
         case EditKind::Hidden:
-            throw HostError("option '" + name +
+            throw HostError("option '" + shownName +
                             "' has no control on any page: it follows other options and cannot be set");
         case EditKind::Other:
-            throw HostError("option '" + name + "' has no control that holds a value on page " + placement.pageName);
+            throw HostError("option '" + shownName + "' has no control that holds a value on page " +
+                            facts.placement.pageName);
         case EditKind::ReadOnly:
-            throw HostError("option '" + name + "' is read-only on page " + placement.pageName);
+            throw HostError("option '" + shownName + "' is read-only on page " + facts.placement.pageName);
         default:
             break;
     }
+    apply(facts, value);
+    // The plug-in may make something else of a value (an emptied file name
+    // starts again from its default): what counts is whether it changed.
+    return inspector_.StoredState(facts.descriptor) != facts.state;
+}
 
+void OptionEditor::apply(const OptionFacts& facts, const std::string& value) {
+    const OptionPlacement& placement = facts.placement;
+    const std::string& name = facts.name;
     Configuration::Activation activation(configuration_);
-    COHOption* live = configuration_.Find(descriptor);
+    COHOption* live = configuration_.Find(facts.descriptor);
     PageWindow page(*placement.page);
     std::unique_ptr<COHOptionValueHolder> holder(live->CreateValueHolder(configuration_));
     if (!holder) throw HostError("the plug-in could not edit option '" + name + "'");
@@ -178,18 +278,16 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
     DialogItem* control = page.GetDlgItem(placement.valueControl);
     auto requireEnabled = [&](const DialogItem* item, const std::string& what) {
         if (!item->IsWindowEnabled())
-            throw HostError("option '" + name + "' is disabled: " + what + " on page " + placement.pageName +
-                            " is greyed out by the settings of other options");
+            throw DisabledOptionError(facts.descriptor, name, what + " on page " + placement.pageName);
     };
 
     switch (placement.kind) {
         case EditKind::Check: {
-            std::string flag = ToLower(value);
-            int wanted = flag == "1" || flag == "on" ? 1 : flag == "0" || flag == "off" ? 0 : -1;
+            int wanted = checkState(value);
             if (wanted < 0)
                 throw HostError("option '" + name + "' is a check box: give 1, 0, on or off, not \"" + oneLine(value) +
                                 "\"");
-            requireEnabled(control, "its check box");
+            requireEnabled(control, controlWord(placement.kind));
             if ((control->GetCheck() != 0) != (wanted != 0)) {
                 control->SetCheck(wanted);
                 holder->OnControlCommand(control->GetDlgCtrlID(), page, configuration_);
@@ -197,42 +295,24 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
             break;
         }
         case EditKind::Radio: {
+            // A greyed-out button is a disabled choice, not a missing one.
+            const ChoiceFacts& choice = facts.choices[static_cast<size_t>(choiceOf(facts, value, false))];
             std::vector<DialogItem*> buttons;
-            std::vector<std::string> labels;
             for (int id : placement.controls)
-                if (DialogItem* item = page.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton) {
+                if (DialogItem* item = page.GetDlgItem(id); item && item->Kind() == ControlKind::RadioButton)
                     buttons.push_back(item);
-                    labels.push_back(item->GetWindowText());
-                }
-            int number = choiceNumber(value);
-            int index =
-                number >= 0 ? (number < static_cast<int>(buttons.size()) ? number : -1) : findLabel(labels, value);
-            if (index < 0)
-                throw HostError("option '" + name + "' has no choice \"" + oneLine(value) + "\"; the choices are " +
-                                listOf(labels));
-            DialogItem* button = buttons[static_cast<size_t>(index)];
-            std::string shown = ShownLabel(labels[static_cast<size_t>(index)]);
-            requireEnabled(button, "its choice " + (shown.empty() ? "#" + std::to_string(index) : "\"" + shown + "\""));
+            DialogItem* button = buttons.at(static_cast<size_t>(choice.number));
+            requireEnabled(button, "its choice " + (choice.label.empty() ? "#" + std::to_string(choice.number)
+                                                                         : "\"" + choice.label + "\""));
             for (DialogItem* other : buttons) other->SetCheck(other == button ? 1 : 0);
             holder->OnControlCommand(button->GetDlgCtrlID(), page, configuration_);
             break;
         }
         case EditKind::List: {
-            std::vector<std::string> labels;
-            for (const ItemLine& line : control->Lines()) labels.push_back(line.text);
-            int number = choiceNumber(value);
-            int index = -1;
-            if (number >= 0) {
-                for (int i = 0; i < control->GetCount(); ++i)
-                    if (control->GetItemData(i) == static_cast<uintptr_t>(number)) index = i;
-            } else {
-                index = findLabel(labels, value);
-            }
-            if (index < 0)
-                throw HostError("option '" + name + "' offers no choice \"" + oneLine(value) +
-                                "\"; the choices it offers are " + listOf(labels));
-            requireEnabled(control, "its list");
-            control->SetCurSel(index);
+            const ChoiceFacts& choice = facts.choices[static_cast<size_t>(choiceOf(facts, value, true))];
+            requireEnabled(control, controlWord(placement.kind));
+            for (int line = 0; line < control->GetCount(); ++line)
+                if (control->GetItemData(line) == static_cast<uintptr_t>(choice.number)) control->SetCurSel(line);
             holder->OnControlCommand(control->GetDlgCtrlID(), page, configuration_);
             break;
         }
@@ -242,26 +322,29 @@ void OptionEditor::Set(const std::string& name, const std::string& value) {
             if (!digits || static_cast<int>(value.size()) != lines)
                 throw HostError("option '" + name + "' is a check list of " + std::to_string(lines) +
                                 " lines: give one 0 or 1 per line, not \"" + oneLine(value) + "\"");
-            requireEnabled(control, "its list");
+            requireEnabled(control, controlWord(placement.kind));
             for (int i = 0; i < lines; ++i) {
                 bool wanted = value[static_cast<size_t>(i)] == '1';
                 if (control->GetLineCheck(i) == wanted) continue;
                 if (!control->IsLineEnabled(i))
-                    throw HostError("option '" + name + "' is disabled: its line \"" + control->GetLBText(i) +
-                                    "\" on page " + placement.pageName +
-                                    " is greyed out by the settings of other options");
+                    throw DisabledOptionError(
+                        facts.descriptor, name,
+                        "its line \"" + control->GetLBText(i) + "\" on page " + placement.pageName);
                 control->SetLineCheck(i, wanted);
             }
             holder->OnControlCommand(control->GetDlgCtrlID(), page, configuration_);
             break;
         }
         case EditKind::Edit: {
-            requireEnabled(control, "its field");
-            control->SetWindowText(ToFieldText(value));
-            session_.TakeMessages();
-            if (!holder->ValidateControls(page, configuration_)) {
-                std::string message = joinMessages(session_.TakeMessages());
-                throw HostError("option '" + name + "' refused \"" + oneLine(value) +
+            requireEnabled(control, controlWord(placement.kind));
+            std::string text = OneLineText::Decode(value);
+            control->SetWindowText(ToFieldText(text));
+            bool accepted = true;
+            std::vector<std::string> messages =
+                session_.CollectMessages([&] { accepted = holder->ValidateControls(page, configuration_); });
+            if (!accepted) {
+                std::string message = joinMessages(messages);
+                throw HostError("option '" + name + "' refused \"" + oneLine(text) +
                                 "\": " + (message.empty() ? "the plug-in gave no reason" : message));
             }
             break;

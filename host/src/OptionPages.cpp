@@ -6,6 +6,7 @@
 #include "host/HostError.h"
 #include "host/HostRegistry.h"
 #include "host/IdePages.h"
+#include "host/NameMatcher.h"
 #include "host/Text.h"
 #include "platform/Resources.h"
 #include "sdk/Option.h"
@@ -85,9 +86,13 @@ const OptionPages::Page& OptionPages::Find(const std::string& name) const {
     if (matches.size() == 1) return *matches.front();
     std::string choices;
     if (matches.empty()) {
+        std::vector<std::string> names;
         for (const Page& page : pages_)
-            if (choices.find(page.name) == std::string::npos) choices += (choices.empty() ? "" : ", ") + page.name;
-        throw HostError("unknown page '" + name + "'; the pages are: " + (choices.empty() ? "(none)" : choices));
+            if (std::find(names.begin(), names.end(), page.name) == names.end()) names.push_back(page.name);
+        for (const std::string& page : names) choices += (choices.empty() ? "" : ", ") + page;
+        std::string hint = DidYouMean(NameMatcher(names).Suggest(wanted));
+        throw HostError("unknown page '" + name + "'; the pages are: " + (choices.empty() ? "(none)" : choices) +
+                        (hint.empty() ? "" : "; " + hint));
     }
     for (const Page* page : matches)
         choices += (choices.empty() ? "" : ", ") + HostRegistry::RoleOf(*page->category) + ":" + page->name;

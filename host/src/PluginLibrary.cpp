@@ -13,7 +13,8 @@ PluginLibrary::PluginLibrary(const std::string& path) : path_(path) {
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         const char* reason = dlerror();
-        throw HostError("cannot load the target plug-in '" + path + "': " + (reason ? reason : "unknown error"));
+        throw HostError("cannot load the target plug-in '" + path + "': " + (reason ? reason : "unknown error") +
+                        " (give its path with --plugin or in VEKHOST_PLUGIN)");
     }
     version_ = reinterpret_cast<VekInterfaceVersionFn>(symbol("VekInterfaceVersion"));
     int32_t version = version_();
@@ -47,5 +48,8 @@ std::string PluginLibrary::DefaultPath() {
         std::string exe(self, static_cast<size_t>(length));
         directory = exe.substr(0, exe.rfind('/'));
     }
-    return directory + "/libvekavr.so";
+    // Beside vekhost in a build tree; in the library folder when installed.
+    std::string beside = directory + "/libvekavr.so";
+    std::string installed = directory + "/" VEKHOST_BIN_TO_LIB "/libvekavr.so";
+    return access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0 ? installed : beside;
 }

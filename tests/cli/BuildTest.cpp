@@ -402,6 +402,7 @@ TEST_F(BuildTest, RefusalsNameTheFileAndLeaveTheProjectAlone) {
     struct Refusal {
         std::vector<std::string> arguments;
         std::string error;
+        int status = 1;  // 2 for a command line that does not fit the command
     };
     const Refusal refusals[] = {
         {{"add", project, "fine.c", "missing.c"}, "vekhost: cannot add 'missing.c': there is no such file\n"},
@@ -417,7 +418,8 @@ TEST_F(BuildTest, RefusalsNameTheFileAndLeaveTheProjectAlone) {
         {{"--toolkit-dir", toolkit.string(), "build", project, "--tool", "cc=/bin/true"},
          "vekhost: --tool cc: no tool of that name; the tools are: ZOKAVR, ZASAVR, KLUNE\n"},
         {{"--toolkit-dir", toolkit.string(), "build", project, "--tool", "ZOKAVR"},
-         "vekhost: --tool expects TOOL=PATH, not \"ZOKAVR\"\n"},
+         "vekhost: --tool expects TOOL=PATH, not \"ZOKAVR\"\n",
+         2},
         {{"--toolkit-dir", (directory / "nowhere").string(), "build", project},
          "vekhost: ZOKAVR's program " + (directory / "nowhere" / "bin" / "zokavr.exe").string() +
              " does not exist (give --toolkit-dir or --tool ZOKAVR=PATH)\n"},
@@ -430,7 +432,7 @@ TEST_F(BuildTest, RefusalsNameTheFileAndLeaveTheProjectAlone) {
     std::string before = read(project);
     for (const Refusal& refusal : refusals) {
         VekhostRun run = RunVekhost(refusal.arguments, home.string());
-        EXPECT_EQ(run.status, 1) << refusal.error;
+        EXPECT_EQ(run.status, refusal.status) << refusal.error;
         EXPECT_EQ(run.err, refusal.error);
         EXPECT_EQ(read(project), before) << refusal.error;
     }

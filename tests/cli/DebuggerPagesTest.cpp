@@ -168,7 +168,8 @@ TEST_F(DebuggerPagesTest, TheJtagPageReadsAsText) {
               "  [0]  {JtagIceJtagInstrBitsBefore}  (disabled)\n"
               "  After:  (disabled)\n"
               "  [0]  {JtagIceJtagDeviceAfter}  (disabled)\n"
-              "  [0]  {JtagIceJtagInstrBitsAfter}  (disabled)\n");
+              "  [0]  {JtagIceJtagInstrBitsAfter}  (disabled)\n" +
+                  kLegend);
     VekhostRun unknown = set({"JtagIceJtagFreqRadio=typed"});
     EXPECT_EQ(unknown.err, "vekhost: option 'JtagIceJtagFreqRadio' has no choice \"typed\"; the choices are #0, #1\n");
 }

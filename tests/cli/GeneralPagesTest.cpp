@@ -60,11 +60,14 @@ TEST_F(GeneralPagesTest, TheVIreLibraryMovesTheFormattersToMinimal) {
     create();
     ASSERT_EQ(set({"LCLibType=#0", "LCPrintfSize=&Reduced formating", "LCScanfSize=No fl&oating point support"}).status,
               0);
-    EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=2\n");
+    EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=Reduced formating #2\n");
     ASSERT_EQ(set({"LCLibType=Oxu Sys&tems VIre C-Library."}).status, 0);
-    EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=3\n");
-    EXPECT_EQ(get("LCScanfSize"), "LCScanfSize=3\n");
-    expectRefused({"LCPrintfSize=&Reduced formating"}, "LCPrintfSize");
+    EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=Minimal #3\n");
+    EXPECT_EQ(get("LCScanfSize"), "LCScanfSize=Minimal #3\n");
+    // The option is on; only that choice is greyed out.
+    expectRefused({"LCPrintfSize=&Reduced formating"},
+                  "option 'LCPrintfSize' is disabled: its choice \"Reduced formating\" on page LIBRARYCONFIG is "
+                  "greyed out by the settings of other options");
 }
 
 }  // namespace
@@ -74,9 +77,13 @@ namespace {
 TEST_F(GeneralPagesTest, AProcessorIsPickedByItsSwitch) {
     create();
     ASSERT_EQ(set({"Variant Processor=--cpu=m16"}).status, 0);
-    EXPECT_EQ(get("Variant Processor"), "Variant Processor=23\n");  // "--cpu=m16,  AT90mega16", not m161..m169
+    // "--cpu=m16,  AT90mega16", not m161..m169
+    EXPECT_EQ(get("Variant Processor"), "Variant Processor=--cpu=m16,  AT90mega16 #23\n");
     ASSERT_EQ(set({"Variant Processor=-v3"}).status, 0);
-    EXPECT_EQ(get("Variant Processor"), "Variant Processor=3\n");
+    EXPECT_EQ(get("Variant Processor"), "Variant Processor=-v3, Max 64 Kbyte data, 128 Kbyte code #3\n");
+    // The switch in any case, as long as only one choice has it.
+    ASSERT_EQ(set({"Variant Processor=--CPU=M16"}).status, 0);
+    EXPECT_EQ(get("Variant Processor"), "Variant Processor=--cpu=m16,  AT90mega16 #23\n");
 }
 
 }  // namespace

@@ -162,17 +162,19 @@ TEST_F(LinkerPagesTest, NamesTwoToolsShareNeedTheirTool) {
     // Each tool's option is stored and read back as its own.
     allow({"AList=on", "ASSEMBLER:PageLengthCheck=on", "ASSEMBLER:PageLength=44"});
     EXPECT_EQ(get("assembler:PageLength"), "assembler:PageLength=44\n");
-    EXPECT_EQ(get("assembler:PageLengthCheck"), "assembler:PageLengthCheck=On\n");
-    EXPECT_EQ(get("KLUNE:PageLength"), "KLUNE:PageLength=80\n");
-    EXPECT_EQ(get("linker:PageLengthCheck"), "linker:PageLengthCheck=Off\n");
+    // get names them as set takes them, check boxes as 1 and 0.
+    EXPECT_EQ(get("assembler:PageLengthCheck"), "assembler:PageLengthCheck=1\n");
+    EXPECT_EQ(get("KLUNE:PageLength"), "linker:PageLength=80\n");
+    EXPECT_EQ(get("linker:PageLengthCheck"), "linker:PageLengthCheck=0\n");
     VekhostRun ambiguous = RunVekhost({"get", project, "DebugInfo"});
     EXPECT_EQ(
         ambiguous.err,
         "vekhost: option 'DebugInfo' belongs to several tools; say which: linker:DebugInfo, assembler:DebugInfo\n");
     expectRefused({"cobol:PageLength=1"}, "unknown tool 'cobol' in option 'cobol:PageLength'");
-    // Retired options stay retired, however they are named.
+    // Retired options stay retired, however they are named; the refusal
+    // names the option as the linker alone has it.
     expectRefused({"linker:NoRangeCheck=on"},
-                  "option 'linker:NoRangeCheck' is retired: it is only read from older projects and cannot be set");
+                  "option 'NoRangeCheck' is retired: it is only read from older projects and cannot be set");
 }
 
 TEST_F(LinkerPagesTest, TheLibraryPageEditsTheRuntimeLibrary) {
@@ -196,7 +198,8 @@ TEST_F(LinkerPagesTest, TheLibraryPageEditsTheRuntimeLibrary) {
               "  [ ] Override default  {LibOverride}\n"
               "  [$TOOLKIT_DIR$\\lib\\cl3t-ec.r90]  {LibFile}  (disabled)\n"
               "  <...>  (disabled)\n"
-              "  [x] Ignore runtime library  {LibIgnore}\n");
+              "  [x] Ignore runtime library  {LibIgnore}\n" +
+                  kLegend);
 }
 
 // Unlike the output files, the list file has no diagnostic text for a list

@@ -18,6 +18,11 @@ inline std::string read(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The last line of every page `vekhost page` shows.
+inline const std::string kLegend =
+    "marks: [x]/[ ] check box, (o)/( ) radio button, [.. v] list, [..] field, <..> button, * chosen, - not offered "
+    "now, {Name} the option it sets, (disabled) greyed out\n";
+
 class VekhostProject : public ::testing::Test {
 protected:
     VekhostProject() {

@@ -511,7 +511,7 @@ TEST_F(ProjectSafety, AStoredChoiceTheOptionDoesNotOfferOpensWithItsDefault) {
     const std::string warning = "vekhost: warning: " + project +
                                 ": configuration 'Debug', option 'Variant Processor': stored choice 99 is not one of "
                                 "its choices (0 to 34); it has its default until the project is saved\n";
-    VekhostRun get = RunVekhost({"get", project, "Variant Processor"});
+    VekhostRun get = RunVekhost({"get", project, "--raw", "Variant Processor"});
     EXPECT_EQ(get.status, 0);
     EXPECT_EQ(get.out, "Variant Processor=0\n");
     EXPECT_EQ(get.err, warning);
@@ -520,7 +520,7 @@ TEST_F(ProjectSafety, AStoredChoiceTheOptionDoesNotOfferOpensWithItsDefault) {
     VekhostRun set = RunVekhost({"set", project, "ObjPath=Saved"});
     EXPECT_EQ(set.status, 0);
     EXPECT_EQ(set.err, warning);
-    VekhostRun after = RunVekhost({"get", project, "Variant Processor"});
+    VekhostRun after = RunVekhost({"get", project, "--raw", "Variant Processor"});
     EXPECT_EQ(after.out + after.err, "Variant Processor=0\n");
 }
 

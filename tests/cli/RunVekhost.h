@@ -20,15 +20,17 @@ struct VekhostRun {
 
 // Runs the built vekhost with the arguments exactly as given (no shell in
 // between, so texts with blanks, backslashes or line breaks arrive intact),
-// in directory `cwd` when given.
-inline VekhostRun RunVekhost(const std::vector<std::string>& arguments, const std::string& cwd = "") {
+// in directory `cwd` when given; standard output goes to `output` (a file
+// such as /dev/full) instead of being collected when that is given.
+inline VekhostRun RunVekhost(const std::vector<std::string>& arguments, const std::string& cwd = "",
+                             const std::string& output = "") {
     std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("vekhost-run-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     std::string outFile = (scratch / "out").string(), errFile = (scratch / "err").string();
     pid_t child = fork();
     if (child == 0) {
-        int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int out = open((output.empty() ? outFile : output).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
         dup2(err, 2);

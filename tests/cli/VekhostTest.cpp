@@ -54,10 +54,10 @@ TEST_F(VekhostTest, SetGetPageAndArgsOnTheTargetPage) {
     EXPECT_EQ(set.out + set.err, "");
     VekhostRun get = RunVekhost({"get", project, "Variant Processor", "GGEnhancedCore"});
     EXPECT_EQ(get.status, 0) << get.err;
-    // The processor's position among the choices; the enhanced core follows the part.
-    EXPECT_EQ(get.out, "Variant Processor=22\nGGEnhancedCore=On\n");
+    // The choice's label and number; the enhanced core follows the part.
+    EXPECT_EQ(get.out, "Variant Processor=--cpu=m128, AT90mega128 #22\nGGEnhancedCore=1\n");
     VekhostRun release = RunVekhost({"get", project, "-c", "Release", "Variant Processor"});
-    EXPECT_EQ(release.out, "Variant Processor=0\n") << "only Debug was changed";
+    EXPECT_EQ(release.out, "Variant Processor=-v0, Max 256 byte data, 8 Kbyte code #0\n") << "only Debug was changed";
 
     VekhostRun page = RunVekhost({"page", project, "target"});
     EXPECT_EQ(page.status, 0) << page.err;
@@ -69,8 +69,8 @@ TEST_F(VekhostTest, SetGetPageAndArgsOnTheTargetPage) {
     VekhostRun disabled = RunVekhost({"set", project, "GGEnhancedCore=0"});
     EXPECT_EQ(disabled.status, 1);
     EXPECT_EQ(disabled.err,
-              "vekhost: option 'GGEnhancedCore' is disabled: its check box on page TARGET is greyed out by the "
-              "settings of other options\n");
+              "vekhost: option 'GGEnhancedCore' is disabled while 'Variant Processor' is \"--cpu=m128, "
+              "AT90mega128\": its check box on page TARGET is greyed out\n");
     VekhostRun noChoice = RunVekhost({"set", project, "Variant Processor=--cpu=m999"});
     EXPECT_EQ(noChoice.status, 1);
     EXPECT_EQ(noChoice.err.rfind("vekhost: option 'Variant Processor' offers no choice \"--cpu=m999\"; ", 0), 0u)
@@ -82,7 +82,8 @@ TEST_F(VekhostTest, SetGetPageAndArgsOnTheTargetPage) {
 
     VekhostRun byNumber = RunVekhost({"set", project, "Variant Processor=#3"});
     EXPECT_EQ(byNumber.status, 0) << byNumber.err;
-    EXPECT_EQ(RunVekhost({"get", project, "Variant Processor"}).out, "Variant Processor=3\n");
+    EXPECT_EQ(RunVekhost({"get", project, "Variant Processor"}).out,
+              "Variant Processor=-v3, Max 64 Kbyte data, 128 Kbyte code #3\n");
 }
 
 struct Refusal {
@@ -100,14 +101,11 @@ TEST_F(VekhostTest, RefusalsAreOneLineAndLeaveTheFileAlone) {
         {{"args", "P", "cobol"},
          "unknown tool 'cobol'; the tools are: general, linker (KLUNE), compiler (ZOKAVR), assembler (ZASAVR), "
          "debugger (Korvid)"},
-        {{"args", "P"}, "args: give either a TOOL or --all"},
-        {{"args", "P", "compiler", "--all"}, "args: give either a TOOL or --all"},
         {{"page", "P", "NO-SUCH-PAGE"}, "unknown page 'NO-SUCH-PAGE'; the pages are: "},
-        {{"set", "P", "NoSuchOption=1"}, "unknown option 'NoSuchOption'"},
-        {{"set", "P", "novalue"}, "expected NAME=VALUE, not \"novalue\""},
-        {{"get", "P", "NoSuchOption"}, "unknown option 'NoSuchOption'"},
+        {{"set", "P", "NoSuchOption=1"}, "unknown option 'NoSuchOption' (vekhost options TOOL lists every option)"},
+        {{"get", "P", "NoSuchOption"}, "unknown option 'NoSuchOption' (vekhost options TOOL lists every option)"},
         {{"options", "cobol"}, "unknown tool 'cobol'; the tools are: "},
-        {{"devices", "m999"}, "unknown part 'm999' (vekhost devices lists every key)"},
+        {{"devices", "m999"}, "unknown part 'm999' (vekhost devices lists every part)"},
         {{"--plugin", "/no/such/plugin.so", "info"}, "cannot load the target plug-in '/no/such/plugin.so': "},
     };
     for (const Refusal& refusal : refusals) {
@@ -157,9 +155,20 @@ TEST_F(VekhostTest, UsageErrorsAndHelp) {
     EXPECT_NE(help.out.find("NAME=VALUE"), std::string::npos) << help.out;
     for (const char* command : {"new", "args", "set", "get", "page", "options", "devices", "info"})
         EXPECT_EQ(RunVekhost({command, "--help"}).status, 0) << command;
-    VekhostRun usage = RunVekhost({"args"});
-    EXPECT_EQ(usage.status, 2);
-    EXPECT_EQ(std::count(usage.err.begin(), usage.err.end(), '\n'), 1) << usage.err;
+    // Usage errors exit 2, whether CLI11 or the command finds them.
+    for (std::vector<std::string> usage : std::vector<std::vector<std::string>>{{"args"},
+                                                                                {"args", "p.vkp"},
+                                                                                {"args", "p.vkp", "compiler", "--all"},
+                                                                                {"set", "p.vkp", "novalue"},
+                                                                                {"set", "p.vkp"},
+                                                                                {"explain", "p.vkp"},
+                                                                                {"diff", "p.vkp", "-c", "Debug"},
+                                                                                {},
+                                                                                {"bogus"}}) {
+        VekhostRun run = RunVekhost(usage);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
 }
 
 }  // namespace
@@ -170,7 +179,13 @@ TEST(VekhostDevices, ListsEveryPartAndDescribesOne) {
     VekhostRun list = RunVekhost({"devices"});
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 214);  // a heading and 213 parts
-    EXPECT_NE(list.out.find("\nm128         ATmega128        0x20000   0x1000     0x1100  -v3\n"), std::string::npos);
+    // The last column is the "Variant Processor" switch that picks the part.
+    EXPECT_NE(list.out.find("\nm128         ATmega128        0x20000   0x1000     0x1100  -v3   --cpu=m128\n"),
+              std::string::npos);
+    size_t xmega = list.out.find("\nxm128a1 ");
+    ASSERT_NE(xmega, std::string::npos);
+    EXPECT_EQ(list.out.substr(xmega, list.out.find('\n', xmega + 1) - xmega).find("--cpu"), std::string::npos)
+        << "no choice picks xm128a1";
     VekhostRun part = RunVekhost({"devices", "xm128a1"});
     ASSERT_EQ(part.status, 0) << part.err;
     EXPECT_NE(part.out.find("  codeSize             0x22000\n"), std::string::npos);

@@ -38,7 +38,7 @@ protected:
     Configuration& debug() { return *project->FindConfiguration("Debug"); }
 
     fake::Tool tool;
-    std::unique_ptr<HostSession> session = tool.Session({"/opt/kit", ""});
+    std::unique_ptr<HostSession> session = tool.Session({"/opt/kit", std::nullopt});
     std::unique_ptr<Project> project = Project::Create(*session, "/work/app/demo.vkp");
     TargetTools tools = fakeTools();
     ToolLocator locator{tools, "/opt/kit"};
@@ -160,7 +160,7 @@ TEST(ToolLocator, FindsProgramsInTheToolChainOrAsNamed) {
 // statements, quoted for the shell in commands.
 TEST(NinjaFile, EscapesPathsAndQuotesCommands) {
     fake::Tool tool;
-    auto session = tool.Session({"/opt/kit", ""});
+    auto session = tool.Session({"/opt/kit", std::nullopt});
     auto project = Project::Create(*session, "/a b:c$d/demo.vkp");
     Configuration& debug = *project->FindConfiguration("Debug");
     TargetTools tools = fakeTools();

@@ -40,7 +40,7 @@ TEST(Configuration, EveryOptionStartsFromTheDefaultOfItsConfigurationAndSettles)
 TEST(Configuration, ContextAnswersFollowTheProjectFileAndTheSettings) {
     fake::Tool tool;
     {
-        auto session = tool.Session({"/opt/kit", ""});
+        auto session = tool.Session({"/opt/kit", std::nullopt});
         auto project = Project::Create(*session, "/projects/app/demo.vkp");
         Configuration& debug = *project->FindConfiguration("Debug");
         EXPECT_EQ(debug.baseDirectory(), "Z:\\projects\\app");
@@ -55,9 +55,14 @@ TEST(Configuration, ContextAnswersFollowTheProjectFileAndTheSettings) {
         EXPECT_EQ(variables.Expand("$PROJ_DIR$\\x;$TOOLKIT_DIR$\\lib;$PROJ_PATH$;$FILE_DIR$"),
                   "Z:\\projects\\app\\x;Z:\\opt\\kit\\lib;Z:\\projects\\app\\demo.vkp;$FILE_DIR$");
     }
-    auto session = tool.Session({"C:\\kit", "C:\\work\\app"});
-    auto project = Project::Create(*session, "/projects/app/demo.vkp");
-    EXPECT_EQ(project->FindConfiguration("Debug")->baseDirectory(), "C:\\work\\app");
+    {
+        auto session = tool.Session({"C:\\kit", "C:\\work\\app"});
+        auto project = Project::Create(*session, "/projects/app/demo.vkp");
+        EXPECT_EQ(project->FindConfiguration("Debug")->baseDirectory(), "C:\\work\\app");
+    }
+    // An empty base directory is one the user gave, not a missing one.
+    auto session = tool.Session({"C:\\kit", ""});
+    EXPECT_EQ(Project::Create(*session, "/projects/app/demo.vkp")->FindConfiguration("Debug")->baseDirectory(), "");
 }
 
 // Options whose updates follow one another through the context.

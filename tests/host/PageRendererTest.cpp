@@ -35,7 +35,8 @@ TEST(PageRenderer, ShowsEveryControlInTemplateOrderWithValuesAndGreyedOutOnes) {
               "      Low\n"
               "    * High\n"
               "  [ro]  {Shown}  (read-only)\n"
-              "  unnamed label\n");
+              "  unnamed label\n" +
+                  std::string(kPageLegend) + "\n");
 }
 
 TEST(PageRenderer, UnknownPagesAreRefused) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "host/ArgumentVariables.h"
+#include "sdk/ArgumentList.h"
 #include "sdk/OptionContext.h"
 
 class HostRegistry;
@@ -36,6 +38,7 @@ public:
     const std::string& Name() const { return name_; }
     bool IsDebug() const { return debug_; }
     const HostRegistry& Registry() const { return registry_; }
+    const ProjectLocation& Location() const { return location_; }
 
     // The option of a registered descriptor, or null.
     COHOption* Find(const COHOptionDescriptor* descriptor) const;
@@ -47,6 +50,13 @@ public:
     // they hold their defaults and are never stored.
     std::vector<std::string> UnregisteredOptionNames() const;
 
+    // Takes over every registered option's value from another configuration
+    // of the same registry (a scratch copy to try changes on).
+    void CopyValuesFrom(const Configuration& other);
+    // The option's behaviour says it is on: it may give arguments. An option
+    // that cannot give its arguments right now still counts as on.
+    bool IsEnabled(const COHOptionDescriptor* descriptor);
+
     // Runs Update of every option until a whole pass changes nothing; a
     // HostError naming the options that kept changing when maxPasses passes
     // were not enough. Returns the number of passes run.
@@ -57,6 +67,14 @@ public:
     // then every non-retired registered option of the category in order,
     // into one shared list.
     std::vector<std::string> Arguments(const HostCategory& category);
+    // The same, each argument with the option that put it into the list
+    // (an option may insert its arguments anywhere, as the extra options
+    // do at the head).
+    struct Argument {
+        std::string text;
+        std::string option;
+    };
+    std::vector<Argument> AttributedArguments(const HostCategory& category);
 
     // The argument variables the host knows for this configuration.
     ArgumentVariables Variables();
@@ -94,6 +112,13 @@ public:
 
 private:
     void add(COHOptionDescriptor* descriptor);
+    // Asks the category's options for their arguments into one list, as
+    // Arguments says, calling afterEach (when given) with the option's name
+    // as users give it and the list after each option that changed it; the
+    // arguments in the end.
+    std::vector<std::string> generate(
+        const HostCategory& category,
+        const std::function<void(const std::string& option, const ArgumentList& list)>& afterEach);
     std::string valueText(const COHOptionDescriptor* descriptor) const;
 
     const HostRegistry& registry_;

@@ -47,6 +47,11 @@ public:
     // in registration order.
     std::vector<COHOptionDescriptor*> AllDescriptors() const;
     bool IsRetired(const COHOptionDescriptor* descriptor) const;
+    // Whether the option was added or handed over to this category.
+    bool Holds(const COHOptionDescriptor* descriptor) const;
+    // The revision an option came with: the group it was added in, or, for a
+    // directory or output-file option, the group open when it was handed over.
+    int RevisionOf(const COHOptionDescriptor* descriptor) const;
 
     // The runtime library options of a linker: the options it registered
     // before any other, which a later revision retired. The IDE keeps them
@@ -66,7 +71,11 @@ private:
     std::string toolName_;
     std::vector<std::string> pages_;
     std::vector<Entry> entries_;
-    std::vector<COHOptionDescriptor*> specials_;  // directory and output-file options, in order set
+    struct Special {
+        COHOptionDescriptor* descriptor;
+        int revision;
+    };
+    std::vector<Special> specials_;  // directory and output-file options, in order set
     int revision_ = 0;
     COHOptionDescriptor* exeDir_ = nullptr;
     COHOptionDescriptor* objDir_ = nullptr;
@@ -89,12 +98,19 @@ public:
     HostCategory* Find(const std::string& tool) const;
     // An option by its name, or by TOOL:NAME (TOOL as Find takes it) for a
     // name several tools use (the assembler and the linker both have a
-    // "PageLength"). Null when no tool has it; HostError for an unknown TOOL
-    // and for a shared name without its tool, listing the qualified names.
+    // "PageLength"); the name in any case when only one option has it that
+    // way. Null when no tool has it; HostError for an unknown TOOL, for a
+    // shared name without its tool and for a name several options have but
+    // for case, listing the names to give instead.
     COHOptionDescriptor* FindDescriptor(const std::string& name) const;
+    // As FindDescriptor; UnknownNameError, with the closest names, when
+    // there is none.
+    COHOptionDescriptor* RequireDescriptor(const std::string& name) const;
     // The name users give for an option: its own, or role:name when another
     // tool has an option of the same name.
     std::string UserName(const COHOptionDescriptor* descriptor) const;
+    // The names users give for every registered option, in registry order.
+    std::vector<std::string> OptionNames() const;
     HostCategory* CategoryOf(const COHOptionDescriptor* descriptor) const;
     // The category naming the linker's output file, or null before a linker
     // registered one.

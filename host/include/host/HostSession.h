@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class VekBase;
 // What the user tells the host about the machine the tools run on.
 struct HostSettings {
     std::string toolkitDirectory;  // $TOOLKIT_DIR$; a Unix path is shown in its Windows form
-    std::string baseDirectory;     // the project directory the tools see; empty: the project file's own
+    // The project directory the tools see, exactly as given (even empty);
+    // none: the project file's own directory.
+    std::optional<std::string> baseDirectory;
 };
 
 // The host side of one run: the plug-in, its registered options, and the
@@ -45,6 +48,9 @@ public:
 
     // Texts of the message boxes the plug-in showed since the last call.
     std::vector<std::string> TakeMessages();
+    // Runs work and returns the texts of the message boxes it showed; those
+    // shown before stay to be taken.
+    std::vector<std::string> CollectMessages(const std::function<void()>& work);
     // Lines the plug-in wrote to the IDE's log since the last call, each as
     // "pane/sender: text".
     std::vector<std::string> TakeLog();

@@ -24,8 +24,9 @@ public:
     bool SupportsContextHelp() const { return supportsContextHelp_(); }
     int32_t GetHelpId(int32_t topic) const { return getHelpId_(topic); }
 
-    // Where vekhost looks for the plug-in: --plugin, then VEKHOST_PLUGIN,
-    // then next to the running executable.
+    // Where vekhost looks for the plug-in when not given --plugin:
+    // VEKHOST_PLUGIN, else next to the running executable, else in the
+    // library folder an installed vekhost has beside its own.
     static std::string DefaultPath();
 
 private:

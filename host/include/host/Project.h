@@ -10,8 +10,8 @@
 #include <pugixml.hpp>
 
 #include "host/Configuration.h"
-#include "host/ProjectFiles.h"
 #include "host/HostError.h"
+#include "host/ProjectFiles.h"
 #include "host/XmlChecks.h"
 
 class HostSession;
