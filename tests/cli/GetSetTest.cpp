@@ -33,11 +33,33 @@ protected:
 
 TEST_F(GetSetTest, EverythingGetPrintsSetTakesBackLeavingTheFileByteIdentical) {
     create();
-    // A project a user worked on: a part, a choice left unavailable by the
-    // processor, multi-line texts, paths with backslashes, a quoted text.
-    set({"Variant Processor=--cpu=m128, AT90mega128", "AMaxErrOn=1", "AMaxErrNum=7", "ADefines=DEBUG\nVERSION=\"2\"",
-         "AIncludes=C:\\new\\table\\\n$PROJ_DIR$\\inc", "AExtraOptionsCheck=1",
-         "AExtraOptions=\"C:\\Program Files\\x\"", "AWarnWhat=#1", "AWarnOne=12"});
+    // A project a user worked on in every tool: a part, a choice left
+    // unavailable by the processor, multi-line texts, paths with
+    // backslashes, a quoted text, a list choice with blanks, the IDE's
+    // runtime library page, a name two tools share, a radio button without
+    // a label.
+    set({"Variant Processor=--cpu=m128, AT90mega128",
+         "AMaxErrOn=1",
+         "AMaxErrNum=7",
+         "ADefines=DEBUG\nVERSION=\"2\"",
+         "AIncludes=C:\\new\\table\\\n$PROJ_DIR$\\inc",
+         "AExtraOptionsCheck=1",
+         "AExtraOptions=\"C:\\Program Files\\x\"",
+         "AWarnWhat=#1",
+         "AWarnOne=12",
+         "CCDefines=A=1\nB",
+         "CCOptimization=High",
+         "CCLockRegs=4",
+         "LibOverride=1",
+         "LibFile=C:\\lib\\my lib.r90",
+         "LibIgnore=1",
+         "XList=1",
+         "linker:PageLengthCheck=1",
+         "linker:PageLength=66",
+         "Driver=JTAG emulator",
+         "JtagIceJtagFreqRadio=#1",
+         "JtagIceJtagFreqManually=250000",
+         "RunToName=start"});
     for (const char* configuration : {"Debug", "Release"}) {
         std::string before = read(project);
         VekhostRun get = run({"get", "-c", configuration});
@@ -45,7 +67,7 @@ TEST_F(GetSetTest, EverythingGetPrintsSetTakesBackLeavingTheFileByteIdentical) {
         EXPECT_EQ(get.out.find("\n\n"), std::string::npos) << "one option per line";
         std::vector<std::string> arguments = {"set", project, "-c", configuration};
         for (const std::string& line : lines(get.out)) arguments.push_back(line);
-        EXPECT_GT(arguments.size(), 60u);
+        EXPECT_GT(arguments.size(), 200u) << "every tool's options";
         VekhostRun back = RunVekhost(arguments);
         EXPECT_EQ(back.status, 0) << back.err;
         EXPECT_EQ(back.out + back.err, "");
@@ -59,6 +81,12 @@ TEST_F(GetSetTest, EverythingGetPrintsSetTakesBackLeavingTheFileByteIdentical) {
               "AExtraOptions=\"C:\\Program Files\\x\"\n"
               "AWarnWhat=Just warning: #1\n"
               "GGEnhancedCore=1\n");
+    EXPECT_EQ(run({"get", "LibFile", "LibIgnore", "linker:pagelength", "JtagIceJtagFreqRadio", "CCLockRegs"}).out,
+              "LibFile=C:\\lib\\my lib.r90\n"
+              "LibIgnore=1\n"
+              "linker:PageLength=66\n"
+              "JtagIceJtagFreqRadio=#1\n"
+              "CCLockRegs=4   [ R12..R15 ] #4\n");
     // --raw: what the file stores.
     VekhostRun raw = run({"get", "--raw", "Variant Processor", "GGEnhancedCore", "ADefines"});
     EXPECT_EQ(raw.out, "Variant Processor=22\nGGEnhancedCore=1\nADefines=\"DEBUG\\nVERSION=\\\"2\\\"\"\n");

@@ -137,4 +137,56 @@ TEST_F(JsonTest, OptionsPageAndArgs) {
     }
 }
 
+// The linker's runtime library options on the IDE's page, names two tools
+// share and radio buttons without a label, as programs read them.
+TEST_F(JsonTest, LibraryPageSharedNamesAndUnlabelledButtons) {
+    create();
+    json listing = document({"options", "linker", "--json"});
+    const json& linker = listing.at("tools")[0];
+    EXPECT_EQ(named(linker.at("pages"), "name", "LIBRARY"),
+              (json{{"name", "LIBRARY"}, {"title", "Library"}, {"ide", true}}));
+    EXPECT_EQ(named(linker.at("pages"), "name", "KLUNE-OUTPUT").at("ide"), false);
+    const json& library = named(linker.at("options"), "name", "LibFile");
+    EXPECT_EQ(library.at("page"), "LIBRARY");
+    EXPECT_EQ(library.at("library"), true);
+    EXPECT_EQ(library.at("retired"), true);
+    EXPECT_EQ(library.at("retiredIn"), 5);
+    EXPECT_EQ(library.at("value"), "$TOOLKIT_DIR$\\lib\\cl0t.r90");
+    const json& pageLength = named(linker.at("options"), "name", "linker:PageLength");
+    EXPECT_EQ(pageLength.at("range"), (json{{"min", 10}, {"max", 150}}));
+    EXPECT_FALSE(pageLength.contains("library"));
+
+    json page = document({"page", "P", "LIBRARY", "--json"});
+    EXPECT_EQ(page.at("owner"), "KLUNE linker");
+    EXPECT_EQ(named(page.at("controls"), "option", "LibOverride").at("kind"), "check box");
+    EXPECT_EQ(named(page.at("controls"), "option", "LibFile").at("enabled"), false);
+
+    // Explain and args name the library option that gives the first argument.
+    json explained = document({"explain", "P", "libfile", "--json"});
+    EXPECT_EQ(explained.at("option").at("name"), "LibFile");
+    EXPECT_EQ(explained.at("turnedOnBy"),
+              (json::array({{{"option", "LibOverride"}, {"value", "0"}, {"values", {"1"}}, {"valuesTried", 1}}})));
+    json args = document({"args", "P", "linker", "--json"});
+    const json& line = args.at("configurations")[0].at("tools")[0];
+    EXPECT_EQ(line.at("arguments")[0], "$TOOLKIT_DIR$\\lib\\cl0t.r90");
+    EXPECT_EQ(line.at("options")[0], "LibFileSlave");
+
+    // A radio button without a label: its choice number, as set takes it.
+    ASSERT_EQ(RunVekhost({"set", project, "Driver=JTAG emulator", "JtagIceJtagFreqRadio=#1"}).status, 0);
+    json jtag = document({"page", "P", "KORVID-EMULATOR_JTAGICE", "--json"});
+    std::vector<json> buttons;
+    for (const json& control : jtag.at("controls"))
+        if (control.at("option") == "JtagIceJtagFreqRadio") buttons.push_back(control);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].at("text"), "");
+    EXPECT_EQ(buttons[0].at("choice"), 0);
+    EXPECT_EQ(buttons[1].at("choice"), 1);
+    EXPECT_EQ(buttons[1].at("checked"), true);
+    json got = document({"get", "P", "JtagIceJtagFreqRadio", "--json"});
+    const json& radio = got.at("configurations")[0].at("options")[0];
+    EXPECT_EQ(radio.at("value"), "#1");
+    EXPECT_EQ(radio.at("choices"), (json::array({{{"label", ""}, {"number", 0}, {"available", true}},
+                                                 {{"label", ""}, {"number", 1}, {"available", true}}})));
+}
+
 }  // namespace
