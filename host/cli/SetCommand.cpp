@@ -36,6 +36,8 @@ public:
         }
         Assignments assignments(std::move(parsed));
         HostSession& session = context.Session();
+        // Load, change and save under the project's lock: another run that
+        // changes it at the same time waits, and no change is lost.
         ProjectLock lock(file_);
         std::unique_ptr<Project> project = context.Load(file_);
         std::vector<Configuration*> chosen = configurations_.Select(*project, {"Debug"});
@@ -50,8 +52,8 @@ public:
         // A set that changes nothing leaves the file as it is.
         if (changed) project->Save();
         for (size_t i = 0; i < chosen.size(); ++i) report(chosen[i]->Name(), reports[i]);
-        // A value that leaves a tool without a command line is saved (another
-        // machine may have another base directory), and said at once.
+        // A change may be sound here and still leave a tool without a command
+        // line (a directory above the base directory): say so, keep the change.
         if (changed)
             for (Configuration* configuration : chosen)
                 for (const std::string& problem : CommandLineProblems(*configuration, session.Registry()))

@@ -458,6 +458,11 @@ TEST_F(ProjectSafety, SetWarnsWhenAToolsCommandLineCanNoLongerBeProduced) {
     EXPECT_TRUE(std::regex_match(run.err, std::regex("(vekhost: warning: [^\n]*; the change is saved\n)+"))) << run.err;
     EXPECT_EQ(get("ObjPath"), "ObjPath=..\\..\\x\n");
     EXPECT_EQ(RunVekhost({"--base-dir", "C:\\p", "args", project, "assembler"}).status, 1);
+    // Given again, the value changes nothing: nothing is saved, so there is
+    // no change to warn about.
+    VekhostRun again = RunVekhost({"--base-dir", "C:\\p", "set", project, "ObjPath=..\\..\\x"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "");
     // Nothing to say when every command line can be produced.
     VekhostRun fine = RunVekhost({"set", project, "ObjPath=Obj"});
     EXPECT_EQ(fine.err, "");
@@ -511,19 +516,17 @@ TEST_F(ProjectSafety, AStoredChoiceTheOptionDoesNotOfferOpensWithItsDefault) {
     const std::string warning = "vekhost: warning: " + project +
                                 ": configuration 'Debug', option 'Variant Processor': stored choice 99 is not one of "
                                 "its choices (0 to 34); it has its default until the project is saved\n";
-    VekhostRun get = RunVekhost({"get", project, "Variant Processor"});
+    VekhostRun get = RunVekhost({"get", project, "--raw", "Variant Processor"});
     EXPECT_EQ(get.status, 0);
-    // get shows the default choice as set takes it back.
-    const std::string byDefault = "Variant Processor=-v0, Max 256 byte data, 8 Kbyte code #0\n";
-    EXPECT_EQ(get.out, byDefault);
+    EXPECT_EQ(get.out, "Variant Processor=0\n");
     EXPECT_EQ(get.err, warning);
     EXPECT_EQ(read(project), before);
 
     VekhostRun set = RunVekhost({"set", project, "ObjPath=Saved"});
     EXPECT_EQ(set.status, 0);
     EXPECT_EQ(set.err, warning);
-    VekhostRun after = RunVekhost({"get", project, "Variant Processor"});
-    EXPECT_EQ(after.out + after.err, byDefault);
+    VekhostRun after = RunVekhost({"get", project, "--raw", "Variant Processor"});
+    EXPECT_EQ(after.out + after.err, "Variant Processor=0\n");
 }
 
 }  // namespace
