@@ -11,15 +11,6 @@ namespace {
 
 class CompilerPagesTest : public VekhostProject {
 protected:
-    VekhostRun set(std::vector<std::string> assignments, const std::string& config = "Debug") {
-        assignments.insert(assignments.begin(), {"set", project, "-c", config});
-        return RunVekhost(assignments);
-    }
-    std::string get(const std::string& name) {
-        VekhostRun run = RunVekhost({"get", project, name});
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
-    }
     std::vector<std::string> args(const std::string& config = "Debug") {
         VekhostRun run = RunVekhost({"args", project, "-c", config, "compiler"});
         EXPECT_EQ(run.status, 0) << run.err;

@@ -7,36 +7,10 @@ namespace {
 
 class DebuggerPagesTest : public VekhostProject {
 protected:
-    VekhostRun set(std::vector<std::string> assignments) {
-        assignments.insert(assignments.begin(), {"set", project});
-        return RunVekhost(assignments);
-    }
-    std::string get(const std::string& name) {
-        VekhostRun run = RunVekhost({"get", project, name});
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
-    }
     std::string page(const std::string& name) {
         VekhostRun run = RunVekhost({"page", project, name, "--items"});
         EXPECT_EQ(run.status, 0) << run.err;
         return run.out;
-    }
-    // The edit is refused with exactly this message on standard error and
-    // nothing is written.
-    void expectRefused(std::vector<std::string> assignments, const std::string& error) {
-        std::string before = read(project);
-        VekhostRun run = set(std::move(assignments));
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "vekhost: " + error + "\n");
-        EXPECT_EQ(read(project), before);
-    }
-    void expectDisabled(const std::string& assignment) {
-        std::string option = assignment.substr(0, assignment.find('='));
-        std::string before = read(project);
-        VekhostRun run = set({assignment});
-        EXPECT_EQ(run.status, 1) << assignment;
-        EXPECT_NE(run.err.find("option '" + option + "' is disabled"), std::string::npos) << run.err;
-        EXPECT_EQ(read(project), before) << assignment;
     }
 };
 

@@ -7,17 +7,8 @@ namespace {
 
 class GeneralPagesTest : public VekhostProject {
 protected:
-    VekhostRun set(std::vector<std::string> assignments) {
-        assignments.insert(assignments.begin(), {"set", project});
-        return RunVekhost(assignments);
-    }
-    std::string get(const std::string& name) {
-        VekhostRun run = RunVekhost({"get", project, name});
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
-    }
-    // The edit is refused with exactly this message and nothing is written.
-    void expectRefused(std::vector<std::string> assignments, const std::string& message) {
+    // The edit is refused with a message holding this text, and nothing is written.
+    void expectRefusedSaying(std::vector<std::string> assignments, const std::string& message) {
         std::string before = read(project);
         VekhostRun run = set(std::move(assignments));
         EXPECT_EQ(run.status, 1);
@@ -30,30 +21,30 @@ TEST_F(GeneralPagesTest, AddressesOutsideTheCoreRangeAreRefusedWithTheirMessages
     create();
     ASSERT_EQ(set({"Variant Processor=--cpu=m128, AT90mega128", "SCEnableBus=on"}).status, 0);
     EXPECT_EQ(set({"SCRamBase=0x1100"}).status, 0);
-    expectRefused({"SCRamBase=0x10000"},
-                  "The selected processor option only supports an address range of 0 - 0xFFFF. 0x10000 falls "
-                  "outside this range.");
+    expectRefusedSaying({"SCRamBase=0x10000"},
+                        "The selected processor option only supports an address range of 0 - 0xFFFF. 0x10000 falls "
+                        "outside this range.");
     ASSERT_EQ(set({"SCRamBase=0x8000"}).status, 0);
-    expectRefused({"SCRamSize=0x9000"},
-                  "The selected processor option only supports an address range of 0 - 0xFFFF. The region "
-                  "[0x8000 - 0x10FFF] is invalid.");
+    expectRefusedSaying({"SCRamSize=0x9000"},
+                        "The selected processor option only supports an address range of 0 - 0xFFFF. The region "
+                        "[0x8000 - 0x10FFF] is invalid.");
     EXPECT_EQ(get("SCRamBase"), "SCRamBase=0x8000\n");
 }
 
 TEST_F(GeneralPagesTest, EnablingFollowsTheProcessor) {
     create();
     // A generic core variant: the dialog configuration is off.
-    expectRefused({"LCHeapSize=0x20"}, "option 'LCHeapSize' is disabled");
-    expectRefused({"SCInitWithReti=off"}, "option 'SCInitWithReti' is disabled");
+    expectRefusedSaying({"LCHeapSize=0x20"}, "option 'LCHeapSize' is disabled");
+    expectRefusedSaying({"SCInitWithReti=off"}, "option 'SCInitWithReti' is disabled");
     EXPECT_EQ(set({"LCLibType=#0", "LCPrintfSize=#0", "LCScanfSize=#0"}).status, 0);
     // Internal data only: stacks and heap yes, the external bus no.
     ASSERT_EQ(set({"Variant Processor=--cpu=m16,  AT90mega16"}).status, 0);
     EXPECT_EQ(set({"LCHeapSize=0x20", "SCCStackSize=0x40", "SCRStackSize=20"}).status, 0);
-    expectRefused({"SCEnableBus=on"}, "option 'SCEnableBus' is disabled");
+    expectRefusedSaying({"SCEnableBus=on"}, "option 'SCEnableBus' is disabled");
     // A part with an external bus, while the RAM base is 0.
     ASSERT_EQ(set({"Variant Processor=--cpu=m128, AT90mega128", "SCEnableBus=on"}).status, 0);
-    expectRefused({"SCRamSize=0x100"}, "option 'SCRamSize' is disabled");
-    expectRefused({"SCAddWaitstate=on"}, "option 'SCAddWaitstate' is disabled");
+    expectRefusedSaying({"SCRamSize=0x100"}, "option 'SCRamSize' is disabled");
+    expectRefusedSaying({"SCAddWaitstate=on"}, "option 'SCAddWaitstate' is disabled");
 }
 
 TEST_F(GeneralPagesTest, TheVIreLibraryMovesTheFormattersToMinimal) {
@@ -65,9 +56,9 @@ TEST_F(GeneralPagesTest, TheVIreLibraryMovesTheFormattersToMinimal) {
     EXPECT_EQ(get("LCPrintfSize"), "LCPrintfSize=Minimal #3\n");
     EXPECT_EQ(get("LCScanfSize"), "LCScanfSize=Minimal #3\n");
     // The option is on; only that choice is greyed out.
-    expectRefused({"LCPrintfSize=&Reduced formating"},
-                  "option 'LCPrintfSize' is disabled: its choice \"Reduced formating\" on page LIBRARYCONFIG is "
-                  "greyed out by the settings of other options");
+    expectRefusedSaying({"LCPrintfSize=&Reduced formating"},
+                        "option 'LCPrintfSize' is disabled: its choice \"Reduced formating\" on page LIBRARYCONFIG is "
+                        "greyed out by the settings of other options");
 }
 
 }  // namespace

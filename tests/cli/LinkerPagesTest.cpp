@@ -8,38 +8,9 @@ namespace {
 
 class LinkerPagesTest : public VekhostProject {
 protected:
-    VekhostRun set(std::vector<std::string> assignments, const std::string& config = "Debug") {
-        assignments.insert(assignments.begin(), {"set", project, "-c", config});
-        return RunVekhost(assignments);
-    }
     void allow(std::vector<std::string> assignments, const std::string& config = "Debug") {
         VekhostRun run = set(std::move(assignments), config);
         ASSERT_EQ(run.status, 0) << run.err;
-    }
-    std::string get(const std::string& name, const std::string& config = "Debug") {
-        VekhostRun run = RunVekhost({"get", project, "-c", config, name});
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
-    }
-    // The edit is refused with exactly this error line and nothing is written.
-    void expectRefused(std::vector<std::string> assignments, const std::string& error,
-                       const std::string& config = "Debug") {
-        SCOPED_TRACE(assignments.back());
-        std::string before = read(project);
-        VekhostRun run = set(std::move(assignments), config);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "vekhost: " + error + "\n");
-        EXPECT_EQ(read(project), before);
-    }
-    void expectDisabled(const std::string& assignment, const std::string& config = "Debug") {
-        SCOPED_TRACE(assignment);
-        std::string before = read(project);
-        VekhostRun run = set({assignment}, config);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("option '" + assignment.substr(0, assignment.find('=')) + "' is disabled"),
-                  std::string::npos)
-            << run.err;
-        EXPECT_EQ(read(project), before);
     }
 };
 
