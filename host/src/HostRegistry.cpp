@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "host/HostError.h"
 #include "host/Text.h"
 #include "sdk/Option.h"
+
+void HostCategory::changed() {
+    derivedValid_ = false;
+    if (registry_) registry_->RegistrationChanged();
+}
 
 void HostCategory::AddPage(const char* dialogTemplateName) {
     pages_.emplace_back(dialogTemplateName);
@@ -13,6 +19,7 @@ void HostCategory::AddPage(const char* dialogTemplateName) {
 
 void HostCategory::AddOption(COHOptionDescriptor* descriptor) {
     entries_.push_back(Entry{descriptor, revision_, false});
+    changed();
 }
 
 void HostCategory::MarkGroupBoundary() {
@@ -25,11 +32,13 @@ void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
             entry.retired = true;
             entry.retiredIn = revision_;
         }
+    changed();
 }
 
 void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
     slot = descriptor;
     if (std::find(specials_.begin(), specials_.end(), descriptor) == specials_.end()) specials_.push_back(descriptor);
+    changed();
 }
 
 void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) {
@@ -48,13 +57,26 @@ void HostCategory::SetOutputFileOption(COHOptionDescriptor* descriptor) {
     setSpecial(outputFile_, descriptor);
 }
 
-std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
-    std::vector<COHOptionDescriptor*> all;
+void HostCategory::derive() const {
+    if (derivedValid_) return;
+    all_.clear();
+    std::unordered_set<const COHOptionDescriptor*> seen;
     for (const Entry& entry : entries_)
-        if (std::find(all.begin(), all.end(), entry.descriptor) == all.end()) all.push_back(entry.descriptor);
+        if (seen.insert(entry.descriptor).second) all_.push_back(entry.descriptor);
     for (COHOptionDescriptor* special : specials_)
-        if (std::find(all.begin(), all.end(), special) == all.end()) all.push_back(special);
-    return all;
+        if (seen.insert(special).second) all_.push_back(special);
+    library_.clear();
+    if (kind_ == CategoryKind::Linker)
+        for (const Entry& entry : entries_) {
+            if (!entry.retired || entry.revision != 0) break;
+            library_.push_back(entry.descriptor);
+        }
+    derivedValid_ = true;
+}
+
+const std::vector<COHOptionDescriptor*>& HostCategory::AllDescriptors() const {
+    derive();
+    return all_;
 }
 
 bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
@@ -62,18 +84,13 @@ bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
                        [&](const Entry& entry) { return entry.descriptor == descriptor && entry.retired; });
 }
 
-std::vector<COHOptionDescriptor*> HostCategory::LibraryOptions() const {
-    std::vector<COHOptionDescriptor*> library;
-    if (kind_ != CategoryKind::Linker) return library;
-    for (const Entry& entry : entries_) {
-        if (!entry.retired || entry.revision != 0) break;
-        library.push_back(entry.descriptor);
-    }
-    return library;
+const std::vector<COHOptionDescriptor*>& HostCategory::LibraryOptions() const {
+    derive();
+    return library_;
 }
 
 bool HostCategory::IsLibraryOption(const COHOptionDescriptor* descriptor) const {
-    std::vector<COHOptionDescriptor*> library = LibraryOptions();
+    const std::vector<COHOptionDescriptor*>& library = LibraryOptions();
     return std::find(library.begin(), library.end(), descriptor) != library.end();
 }
 
@@ -81,7 +98,8 @@ HostCategory* HostRegistry::category(CategoryKind kind, const char* toolName) {
     std::string name = toolName ? toolName : "";
     for (auto& existing : categories_)
         if (existing->Kind() == kind && existing->ToolName() == name) return existing.get();
-    categories_.push_back(std::make_unique<HostCategory>(kind, name));
+    categories_.push_back(std::make_unique<HostCategory>(kind, name, this));
+    RegistrationChanged();
     return categories_.back().get();
 }
 
@@ -136,12 +154,11 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
         if (!tool) throw HostError("unknown tool '" + name.substr(0, colon) + "' in option '" + name + "'");
         wanted = name.substr(colon + 1);
     }
+    auto named = index().byName.find(wanted);
+    if (named == index().byName.end()) return nullptr;
     std::vector<COHOptionDescriptor*> matches;
-    for (const auto& category : categories_) {
-        if (tool && category.get() != tool) continue;
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-            if (descriptor->GetName().str() == wanted) matches.push_back(descriptor);
-    }
+    for (const auto& [category, descriptor] : named->second)
+        if (!tool || category == tool) matches.push_back(descriptor);
     if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
     std::string choices;
     for (const COHOptionDescriptor* descriptor : matches)
@@ -151,20 +168,15 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
 
 std::string HostRegistry::UserName(const COHOptionDescriptor* descriptor) const {
     std::string name = descriptor->GetName().str();
-    int tools = 0;
-    for (const auto& category : categories_)
-        for (COHOptionDescriptor* candidate : category->AllDescriptors())
-            if (candidate->GetName().str() == name) ++tools;
-    if (tools <= 1) return name;
+    auto named = index().byName.find(name);
+    if (named == index().byName.end() || named->second.size() <= 1) return name;
     const HostCategory* category = CategoryOf(descriptor);
     return category ? RoleOf(*category) + ":" + name : name;
 }
 
 HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {
-    for (const auto& category : categories_)
-        for (COHOptionDescriptor* candidate : category->AllDescriptors())
-            if (candidate == descriptor) return category.get();
-    return nullptr;
+    size_t position = IndexOf(descriptor);
+    return position == kNotRegistered ? nullptr : index().categoryOf[position];
 }
 
 COHOptionDescriptor* HostRegistry::OutputFileOption() const {
@@ -182,4 +194,26 @@ std::string HostRegistry::RoleOf(const HostCategory& category) {
 
 std::string HostRegistry::StoredNameOf(const HostCategory& category) {
     return category.Kind() == CategoryKind::General ? "General" : category.ToolName();
+}
+
+void HostRegistry::RegistrationChanged() {
+    ++generation_;
+    index_.reset();
+}
+
+const HostRegistry::Index& HostRegistry::buildIndex() const {
+    auto index = std::make_unique<Index>();
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
+            index->byName[descriptor->GetName().str()].emplace_back(category.get(), descriptor);
+            if (!index->positions.Add(descriptor, index->descriptors.size())) continue;
+            index->descriptors.push_back(descriptor);
+            index->categoryOf.push_back(category.get());
+        }
+    index_ = std::move(index);
+    return *index_;
+}
+
+const std::vector<COHOptionDescriptor*>& HostRegistry::Descriptors() const {
+    return index().descriptors;
 }
