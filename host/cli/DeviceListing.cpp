@@ -28,7 +28,7 @@ void ListDevices(std::ostream& out) {
     out << row("KEY", "NAME", "FLASH", "EEPROM", "DATA END", "CORE") << "\n";
     for (const std::string& key : devices::DeviceTable::keys()) {
         const devices::DeviceRecord& part = devices::DeviceTable::find(key);
-        out << row(key.c_str(), part.name, hex(part.codeSize), hex(part.eepromSize), hex(part.dataEnd),
+        out << row(key.c_str(), std::string(part.name), hex(part.codeSize), hex(part.eepromSize), hex(part.dataEnd),
                    "-v" + std::to_string(part.coreVariant))
             << "\n";
     }
@@ -40,7 +40,7 @@ void DescribeDevice(std::ostream& out, const std::string& key) {
         throw HostError("unknown part '" + key + "' (vekhost devices lists every key)");
     const devices::DeviceRecord& part = devices::DeviceTable::find(key);
     const std::pair<const char*, std::string> fields[] = {
-        {"name", part.name},
+        {"name", std::string(part.name)},
         {"flags", hex(part.flags)},
         {"codeSize", hex(part.codeSize)},
         {"appSectionSize", hex(part.appSectionSize)},
