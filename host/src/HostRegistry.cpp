@@ -154,8 +154,8 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
         if (!tool) throw HostError("unknown tool '" + name.substr(0, colon) + "' in option '" + name + "'");
         wanted = name.substr(colon + 1);
     }
-    auto named = index().byName.find(wanted);
-    if (named == index().byName.end()) return nullptr;
+    auto named = byName().find(wanted);
+    if (named == byName().end()) return nullptr;
     std::vector<COHOptionDescriptor*> matches;
     for (const auto& [category, descriptor] : named->second)
         if (!tool || category == tool) matches.push_back(descriptor);
@@ -168,8 +168,8 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
 
 std::string HostRegistry::UserName(const COHOptionDescriptor* descriptor) const {
     std::string name = descriptor->GetName().str();
-    auto named = index().byName.find(name);
-    if (named == index().byName.end() || named->second.size() <= 1) return name;
+    auto named = byName().find(name);
+    if (named == byName().end() || named->second.size() <= 1) return name;
     const HostCategory* category = CategoryOf(descriptor);
     return category ? RoleOf(*category) + ":" + name : name;
 }
@@ -199,19 +199,29 @@ std::string HostRegistry::StoredNameOf(const HostCategory& category) {
 void HostRegistry::RegistrationChanged() {
     ++generation_;
     index_.reset();
+    byName_.reset();
 }
 
 const HostRegistry::Index& HostRegistry::buildIndex() const {
     auto index = std::make_unique<Index>();
     for (const auto& category : categories_)
         for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
-            index->byName[descriptor->GetName().str()].emplace_back(category.get(), descriptor);
             if (!index->positions.Add(descriptor, index->descriptors.size())) continue;
             index->descriptors.push_back(descriptor);
             index->categoryOf.push_back(category.get());
         }
     index_ = std::move(index);
     return *index_;
+}
+
+const HostRegistry::ByName& HostRegistry::byName() const {
+    if (byName_) return *byName_;
+    auto names = std::make_unique<ByName>();
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
+            (*names)[descriptor->GetName().str()].emplace_back(category.get(), descriptor);
+    byName_ = std::move(names);
+    return *byName_;
 }
 
 const std::vector<COHOptionDescriptor*>& HostRegistry::Descriptors() const {

@@ -139,6 +139,7 @@ Project::Project(HostSession& session, const std::filesystem::path& file)
     : session_(session), file_(file), location_(session.LocationOf(file)) {
     for (const auto& category : session_.Registry().Categories()) {
         OptionsByName& options = descriptorsBySettings_[HostRegistry::StoredNameOf(*category)];
+        options.reserve(category->AllDescriptors().size());
         for (COHOptionDescriptor* descriptor : category->AllDescriptors())
             options.emplace(descriptor->GetName().str(), descriptor);
     }
@@ -174,7 +175,13 @@ std::unique_ptr<Project> Project::Load(HostSession& session, const std::filesyst
     // memory once, not once per copy.
     std::string bytes;
     std::error_code sizeError;
-    if (auto size = std::filesystem::file_size(file, sizeError); !sizeError) bytes.reserve(size);
+    uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    // Whatever the size said, the file is read to its end.
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw HostError("cannot read project '" + file.string() + "': " + std::strerror(errno));

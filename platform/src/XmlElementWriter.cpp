@@ -27,7 +27,7 @@ void XmlElementWriter::indent(unsigned depth) {
     out_.append(2 * static_cast<size_t>(depth), ' ');
 }
 
-void XmlElementWriter::AddValue(const char* key, const char* value) {
+void XmlElementWriter::AddValue(std::string_view key, std::string_view value) {
     if (!opened_) {
         indent(depth_);
         out_ += '<';
@@ -35,11 +35,11 @@ void XmlElementWriter::AddValue(const char* key, const char* value) {
         out_ += ">\n";
         opened_ = true;
     }
-    std::string_view keyText(key);
-    std::string_view text(value);
+    std::string_view keyText = key;
+    std::string_view text = value;
     size_t indentLength = 2 * (static_cast<size_t>(depth_) + 1);
     bool plain = true;
-    for (char c : text) plain = plain && !kEscaped[static_cast<unsigned char>(c)];
+    for (char c : text) plain &= !kEscaped[static_cast<unsigned char>(c)];
     if (!plain) {
         indent(depth_ + 1);
         out_ += '<';
@@ -68,16 +68,25 @@ void XmlElementWriter::AddValue(const char* key, const char* value) {
 }
 
 void XmlElementWriter::Close() {
-    indent(depth_);
+    // "</name>\n", or "<name />\n" for an element that got no value.
+    size_t indentLength = 2 * static_cast<size_t>(depth_);
+    size_t start = out_.size();
+    out_.resize(start + indentLength + name_.size() + (opened_ ? 4 : 5));
+    char* line = out_.data() + start;
+    std::memset(line, ' ', indentLength);
+    line += indentLength;
     if (opened_) {
-        out_ += "</";
-        out_ += name_;
-        out_ += ">\n";
+        *line++ = '<';
+        *line++ = '/';
+        line = put(line, name_);
     } else {
-        out_ += '<';
-        out_ += name_;
-        out_ += " />\n";
+        *line++ = '<';
+        line = put(line, name_);
+        *line++ = ' ';
+        *line++ = '/';
     }
+    line[0] = '>';
+    line[1] = '\n';
 }
 
 void XmlElementWriter::AppendEscaped(std::string& out, std::string_view text) {

@@ -11,7 +11,10 @@
 #include "platform/XmlElementWriter.h"
 
 void QvXmlNode::AddValue(const char* key, const CString& value) {
-    AddValue(key, value.GetString());
+    if (writer_)
+        writer_->AddValue(key, value.str());
+    else
+        node_.append_child(key).text().set(value.GetString());
 }
 
 void QvXmlNode::AddValue(const char* key, const char* value) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -143,14 +144,18 @@ private:
         std::vector<COHOptionDescriptor*> descriptors;
         DescriptorPositions positions;
         std::vector<HostCategory*> categoryOf;  // by position: the first category holding it
-        // By option name: every (category, descriptor) with that name, in
-        // category order; a descriptor several categories hold is there for each.
-        std::unordered_map<std::string, std::vector<std::pair<HostCategory*, COHOptionDescriptor*>>> byName;
     };
     const Index& index() const { return index_ ? *index_ : buildIndex(); }
     const Index& buildIndex() const;
+    // By option name (a view of the descriptor's own): every (category,
+    // descriptor) with that name, in category order; a descriptor several
+    // categories hold is there for each. Made when a name is first looked
+    // up, which reading projects and printing command lines never do.
+    using ByName = std::unordered_map<std::string_view, std::vector<std::pair<HostCategory*, COHOptionDescriptor*>>>;
+    const ByName& byName() const;
 
     std::vector<std::unique_ptr<HostCategory>> categories_;
     unsigned long generation_ = 0;
     mutable std::unique_ptr<Index> index_;
+    mutable std::unique_ptr<ByName> byName_;
 };

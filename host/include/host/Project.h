@@ -104,13 +104,14 @@ private:
     std::filesystem::path file_;
     ProjectLocation location_;
     // The plug-in's options by the <settings> they are stored under (a
-    // tool's name, "General") and their name: tools may use the same name.
-    // Found by the node texts themselves, without copying them.
+    // tool's name, "General") and their name (a view of the descriptor's
+    // own): tools may use the same name. Found by the node texts themselves,
+    // without copying them.
     struct TextHash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
-    using OptionsByName = std::unordered_map<std::string, COHOptionDescriptor*, TextHash, std::equal_to<>>;
+    using OptionsByName = std::unordered_map<std::string_view, COHOptionDescriptor*>;
     std::unordered_map<std::string, OptionsByName, TextHash, std::equal_to<>> descriptorsBySettings_;
     // The options of a <settings> node, or null when none of them is one of
     // the plug-in's.

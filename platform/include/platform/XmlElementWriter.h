@@ -20,7 +20,7 @@ public:
     XmlElementWriter(const XmlElementWriter&) = delete;
     XmlElementWriter& operator=(const XmlElementWriter&) = delete;
 
-    void AddValue(const char* key, const char* value);
+    void AddValue(std::string_view key, std::string_view value);
     void Close();
 
     // Text as pugixml escapes element text: &, < and > as entities, control
@@ -32,6 +32,6 @@ private:
 
     std::string& out_;
     unsigned depth_;
-    const char* name_;
+    std::string_view name_;
     bool opened_ = false;
 };
