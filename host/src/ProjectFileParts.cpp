@@ -1,8 +1,8 @@
 #include "host/ProjectFileParts.h"
 
-#include <algorithm>
+#include <string.h>
+
 #include <array>
-#include <functional>
 
 namespace {
 
@@ -57,13 +57,13 @@ public:
         pos_ = found + end.size();
         return true;
     }
-    // Past the next "</configuration>"; npos when there is none. Searched for
-    // by skipping ahead, since the parts are most of the file.
+    // Past the next "</configuration>"; npos when there is none. glibc's
+    // memmem, since the parts are most of the file: a few times faster here
+    // than a Boyer-Moore-Horspool search.
     size_t SkipPastEndTag() {
-        static const std::boyer_moore_horspool_searcher endTag(kEndTag.begin(), kEndTag.end());
-        auto found = std::search(text_.begin() + static_cast<ptrdiff_t>(pos_), text_.end(), endTag);
-        if (found == text_.end()) return std::string_view::npos;
-        pos_ = static_cast<size_t>(found - text_.begin()) + kEndTag.size();
+        const void* found = memmem(text_.data() + pos_, text_.size() - pos_, kEndTag.data(), kEndTag.size());
+        if (!found) return std::string_view::npos;
+        pos_ = static_cast<size_t>(static_cast<const char*>(found) - text_.data()) + kEndTag.size();
         return pos_;
     }
     bool AtStartTag() const { return Peek() == '<' && is(Peek(1), kNameStart); }

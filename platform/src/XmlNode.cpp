@@ -48,6 +48,14 @@ namespace {
 // anything else, or a number outside [low, high], is an error naming the key
 // and the text.
 long long parseNumber(const char* key, const char* text, long long low, long long high) {
+    // Nearly every stored number is plain digits, which from_chars reads as
+    // strtoll does, without its locale look-ups.
+    if (*text >= '0' && *text <= '9') {
+        long long value = 0;
+        const char* end = text + std::strlen(text);
+        auto [stop, error] = std::from_chars(text, end, value);
+        if (stop == end && error == std::errc() && value >= low && value <= high) return value;
+    }
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     const char* first = text;
     while (blank(*first)) ++first;
