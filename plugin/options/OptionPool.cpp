@@ -32,7 +32,7 @@ constinit Pool pool{};
 void* Allocate(std::size_t size) noexcept {
     std::size_t words = (size + kWord - 1) / kWord;
     if (words == 0) words = 1;
-    if (words > kClasses) {
+    if (words > kClasses || !kPooled) {
         auto* header = static_cast<std::uintptr_t*>(std::malloc(kWord + size));
         if (!header) return nullptr;
         *header = kFromMalloc;

@@ -11,6 +11,20 @@
 // the plug-in it is used from the IDE's one user-interface thread only.
 namespace optionpool {
 
+// Under AddressSanitizer every block comes from malloc, so that a use of a
+// deleted option is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
+#else
+inline constexpr bool kPooled = true;
+#endif
+
 // A block of `size` bytes aligned for any option; null when memory is out.
 void* Allocate(std::size_t size) noexcept;
 // Takes back a block Allocate gave.

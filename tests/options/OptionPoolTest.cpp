@@ -29,7 +29,7 @@ TEST(OptionPool, BlocksOfEverySizeAreDistinctAlignedAndReused) {
         }
         EXPECT_EQ(distinct.size(), blocks.size()) << size;
         for (void* block : blocks) optionpool::Release(block);
-        if (size <= 512) {
+        if (size <= 512 && optionpool::kPooled) {
             // Taken back, the same blocks come out again.
             void* again = optionpool::Allocate(size);
             EXPECT_TRUE(distinct.count(again)) << size;
@@ -47,7 +47,9 @@ TEST(OptionPool, AnOptionDeletedThroughTheInterfaceGoesBackToThePool) {
     std::unique_ptr<COHOption> copy(option->Clone());
     delete option;
     std::unique_ptr<COHOption> next(descriptor.CreateOption(false));
-    EXPECT_EQ(static_cast<void*>(next.get()), block);
+    if (optionpool::kPooled) {
+        EXPECT_EQ(static_cast<void*>(next.get()), block);
+    }
 }
 
 }  // namespace
