@@ -15,6 +15,7 @@ namespace {
 
 std::vector<ListItem> processorItems() {
     std::vector<ListItem> items;
+    items.reserve(devices::ProcessorList().size());
     for (const devices::ProcessorItem& processor : devices::ProcessorList())
         items.push_back(
             {std::string(processor.label), 0, ArgSpec(std::string(processor.argument).c_str()), processor.code, "", 0});
@@ -23,6 +24,7 @@ std::vector<ListItem> processorItems() {
 
 std::vector<ListItem> memoryModelItems() {
     std::vector<ListItem> items;
+    items.reserve(std::size(kMemoryModels));
     for (const MemoryModel& model : kMemoryModels)
         items.push_back({model.label, 0, ArgSpec(model.argument), model.id, "", 0});
     return items;
