@@ -18,6 +18,8 @@ void HostCategory::AddPage(const char* dialogTemplateName) {
 }
 
 void HostCategory::AddOption(COHOptionDescriptor* descriptor) {
+    // Tools register dozens of options each, and every session registers anew.
+    if (entries_.empty()) entries_.reserve(64);
     entries_.push_back(Entry{descriptor, revision_, false});
     changed();
 }
