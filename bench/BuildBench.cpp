@@ -66,7 +66,7 @@ private:
             std::ofstream(path) << "#!/bin/sh\n";
             fs::permissions(path, fs::perms::owner_all);
         }
-        HostSession session(VEK_PLUGIN_PATH, HostSettings{Toolkit().string(), ""});
+        HostSession session(VEK_PLUGIN_PATH, HostSettings{Toolkit().string(), std::nullopt});
         auto project = Project::Create(session, Project());
         std::ofstream cmake(root_ / "CMakeLists.txt");
         cmake << "cmake_minimum_required(VERSION 3.22)\nproject(bench LANGUAGES C CXX ASM)\n"
@@ -140,7 +140,7 @@ void timeProcess(benchmark::State& state, const std::vector<std::string>& comman
 // In process: plan and ninja file of the Debug configuration.
 void BuildPlanAndNinjaFile(benchmark::State& state) {
     const Workspace& workspace = Workspace::Of(static_cast<int>(state.range(0)));
-    HostSession session(VEK_PLUGIN_PATH, HostSettings{workspace.Toolkit().string(), ""});
+    HostSession session(VEK_PLUGIN_PATH, HostSettings{workspace.Toolkit().string(), std::nullopt});
     auto project = Project::Load(session, workspace.Project());
     TargetTools tools = TargetTools::Of(*session.Target());
     ToolLocator locator(tools, workspace.Toolkit().string());

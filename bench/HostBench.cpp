@@ -1,16 +1,22 @@
 // Speed of the host's everyday work with the real plug-in: loading it and
-// registering its options, creating and settling a configuration, one tool's
-// command line (and the linker's with memory symbols), and saving and
-// loading a project of 1,000 configurations.
-// The figures grow with every tool the plug-in registers.
+// registering its options, creating and settling a configuration, the tools'
+// command lines (and the linker's with memory symbols), and saving and
+// loading a project of 1,000 configurations beside what pugixml alone needs
+// to parse and print the same file.
+// The figures grow with every option the plug-in registers: each benchmark
+// carries the number of registered options as its "options" counter, so that
+// runs compare.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include "host/CommandLine.h"
 #include "host/HostSession.h"
@@ -25,6 +31,10 @@ HostSettings settings() {
 
 std::filesystem::path scratchFile(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".vkp");
+}
+
+void countOptions(benchmark::State& state, const HostSession& session) {
+    state.counters["options"] = static_cast<double>(session.Registry().Descriptors().size());
 }
 
 // The first load of the process: mapping the library and its dependencies,
@@ -44,6 +54,7 @@ void LoadPluginAndRegisterOptions(benchmark::State& state) {
         HostSession session(VEK_PLUGIN_PATH, settings());
         benchmark::DoNotOptimize(session.Registry().Categories().size());
     }
+    countOptions(state, HostSession(VEK_PLUGIN_PATH, settings()));
 }
 BENCHMARK(LoadPluginAndRegisterOptions)->Unit(benchmark::kMicrosecond);
 
@@ -55,7 +66,7 @@ void CreateAndSettleConfiguration(benchmark::State& state) {
         Configuration configuration(session.Registry(), location, "Debug", true);
         benchmark::DoNotOptimize(configuration.Settle());
     }
-    state.counters["options"] = static_cast<double>(project->Configurations()[0]->Options().size());
+    countOptions(state, session);
 }
 BENCHMARK(CreateAndSettleConfiguration)->Unit(benchmark::kMicrosecond);
 
@@ -73,8 +84,31 @@ void ToolArguments(benchmark::State& state) {
     }
     state.SetLabel(tool.ToolName());
     state.counters["arguments"] = static_cast<double>(arguments);
+    countOptions(state, session);
 }
 BENCHMARK(ToolArguments)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// What a build asks for: the command lines of every tool of a settled
+// configuration.
+void AllToolArguments(benchmark::State& state) {
+    HostSession session(VEK_PLUGIN_PATH, settings());
+    auto project = Project::Create(session, scratchFile("all"));
+    Configuration& debug = *project->FindConfiguration("Debug");
+    std::vector<const HostCategory*> tools = ToolsInBuildOrder(session.Registry());
+    size_t arguments = 0;
+    for (auto _ : state) {
+        arguments = 0;
+        for (const HostCategory* tool : tools) {
+            auto list = debug.Arguments(*tool);
+            arguments += list.size();
+            benchmark::DoNotOptimize(list.data());
+        }
+    }
+    state.counters["tools"] = static_cast<double>(tools.size());
+    state.counters["arguments"] = static_cast<double>(arguments);
+    countOptions(state, session);
+}
+BENCHMARK(AllToolArguments)->Unit(benchmark::kMicrosecond);
 
 // The linker's longest everyday command line: a part configured through the
 // option pages, whose memory symbols and template command file the linker
@@ -94,28 +128,92 @@ void LinkerArgumentsWithMemorySymbols(benchmark::State& state) {
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["arguments"] = static_cast<double>(arguments);
+    countOptions(state, session);
 }
 BENCHMARK(LinkerArgumentsWithMemorySymbols)->Unit(benchmark::kMicrosecond);
 
-void SaveAndLoadThousandConfigurations(benchmark::State& state) {
-    HostSession session(VEK_PLUGIN_PATH, settings());
-    std::filesystem::path file = scratchFile("thousand");
-    {
-        auto project = Project::Create(session, file);
+// The project of 1,000 configurations (every other one a debug one) both
+// benchmarks below read, written once.
+class ThousandConfigurations {
+public:
+    static const std::filesystem::path& File() {
+        static ThousandConfigurations project;
+        return project.file_;
+    }
+    ThousandConfigurations(const ThousandConfigurations&) = delete;
+    ThousandConfigurations& operator=(const ThousandConfigurations&) = delete;
+
+private:
+    ThousandConfigurations() : file_(scratchFile("thousand")) {
+        HostSession session(VEK_PLUGIN_PATH, settings());
+        auto project = Project::Create(session, file_);
         for (int i = 2; i < 1000; ++i) project->AddConfiguration("Config" + std::to_string(i), i % 2 == 0);
         project->Save();
     }
+    ~ThousandConfigurations() { std::filesystem::remove(file_); }
+
+    std::filesystem::path file_;
+};
+
+// Peak resident memory from here on: the high-water mark is reset where
+// Linux allows it, so that only the measured work counts.
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Seconds per save and load, for the ratio to pugixml reported beside it.
+double saveAndLoadSeconds = 0;
+
+void SaveAndLoadThousandConfigurations(benchmark::State& state) {
+    const std::filesystem::path& file = ThousandConfigurations::File();
+    HostSession session(VEK_PLUGIN_PATH, settings());
+    resetPeakResident();
+    std::chrono::duration<double> elapsed{};
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         auto project = Project::Load(session, file);
         project->Save();
         benchmark::DoNotOptimize(project->Configurations().size());
+        project.reset();
+        elapsed += std::chrono::steady_clock::now() - start;
     }
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    saveAndLoadSeconds = elapsed.count() / static_cast<double>(state.iterations());
+    state.counters["max_rss_MB"] = peakResidentMegabytes();
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
-    std::filesystem::remove(file);
+    countOptions(state, session);
 }
 BENCHMARK(SaveAndLoadThousandConfigurations)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// pugixml alone on the same file: parsed as a project is read, printed as a
+// project is written. "ratio" is the save and load above over this.
+void PugixmlParseAndPrintThousandConfigurations(benchmark::State& state) {
+    const std::filesystem::path& file = ThousandConfigurations::File();
+    std::filesystem::path copy = scratchFile("pugixml");
+    constexpr unsigned kParseOptions =
+        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi;
+    std::chrono::duration<double> elapsed{};
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        pugi::xml_document document;
+        if (!document.load_file(file.c_str(), kParseOptions)) state.SkipWithError("pugixml cannot parse the project");
+        if (!document.save_file(copy.c_str(), "  ", pugi::format_indent, pugi::encoding_utf8))
+            state.SkipWithError("pugixml cannot print the project");
+        elapsed += std::chrono::steady_clock::now() - start;
+    }
+    std::filesystem::remove(copy);
+    if (saveAndLoadSeconds > 0)
+        state.counters["ratio"] = saveAndLoadSeconds / (elapsed.count() / static_cast<double>(state.iterations()));
+    countOptions(state, HostSession(VEK_PLUGIN_PATH, settings()));
+}
+BENCHMARK(PugixmlParseAndPrintThousandConfigurations)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // tool's command line or a HostError saying why it cannot (a valid project
 // may hold a directory that climbs above the base directory: the user hears
 // about it, it is no crash), and what it saves must read back and save again
-// unchanged.
+// unchanged. A file read in parts (one configuration at a time) gives the
+// same project, or the same refusal, as the file read as one tree.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,10 +38,24 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
+// What reading the bytes comes to: the refusal, or the warnings and the
+// text a save writes.
+std::string outcome(decltype(&Project::Parse) parse, std::string_view bytes) {
+    try {
+        std::unique_ptr<Project> project = parse(session(), "fuzz.vkp", bytes);
+        std::string text;
+        for (const std::string& warning : project->Warnings()) text += warning + "\n";
+        return text + project->ToXml();
+    } catch (const HostError& error) {
+        return std::string("refused: ") + error.what();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Require(outcome(&Project::Parse, bytes) == outcome(&Project::ParseWhole, bytes));
     std::unique_ptr<Project> project;
     try {
         project = Project::Parse(session(), "fuzz.vkp", bytes);

@@ -38,7 +38,7 @@ const devices::ProcessorItem* choiceOf(std::string_view key) {
 std::string keyOf(const std::string& part) {
     const std::vector<std::string>& keys = devices::DeviceTable::keys();
     std::vector<std::string> names;
-    for (const std::string& key : keys) names.push_back(devices::DeviceTable::find(key).name);
+    for (const std::string& key : keys) names.emplace_back(devices::DeviceTable::find(key).name);
     NameMatcher byKey(keys), byName(names);
     if (auto found = byKey.Find(part); found.index) return keys[*found.index];
     if (auto found = byName.Find(part); found.index && !names[*found.index].empty()) return keys[*found.index];
@@ -51,7 +51,7 @@ std::string keyOf(const std::string& part) {
 
 std::vector<std::pair<const char*, std::string>> fieldsOf(const devices::DeviceRecord& part) {
     return {
-        {"name", part.name},
+        {"name", std::string(part.name)},
         {"flags", hex(part.flags)},
         {"codeSize", hex(part.codeSize)},
         {"appSectionSize", hex(part.appSectionSize)},
@@ -110,7 +110,7 @@ void ListDevices(std::ostream& out) {
     for (const std::string& key : devices::DeviceTable::keys()) {
         const devices::DeviceRecord& part = devices::DeviceTable::find(key);
         const devices::ProcessorItem* choice = choiceOf(key);
-        out << row(key, part.name, hex(part.codeSize), hex(part.eepromSize), hex(part.dataEnd),
+        out << row(key, std::string(part.name), hex(part.codeSize), hex(part.eepromSize), hex(part.dataEnd),
                    "-v" + std::to_string(part.coreVariant), choice ? std::string(choice->argument) : "")
             << "\n";
     }

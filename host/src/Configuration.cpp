@@ -13,28 +13,49 @@ Configuration* activeConfiguration = nullptr;
 
 Configuration::Configuration(const HostRegistry& registry, const ProjectLocation& location, std::string name,
                              bool debug)
-    : registry_(registry), location_(location), name_(std::move(name)), debug_(debug) {
-    for (const auto& category : registry_.Categories())
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) add(descriptor);
+    : registry_(registry),
+      location_(location),
+      name_(std::move(name)),
+      debug_(debug),
+      generation_(registry.Generation()) {
+    const std::vector<COHOptionDescriptor*>& descriptors = registry_.Descriptors();
+    ordered_.reserve(descriptors.size());
+    for (COHOptionDescriptor* descriptor : descriptors) add(descriptor);
+    registered_ = ordered_.size();
 }
 
 Configuration::~Configuration() {
     if (activeConfiguration == this) activeConfiguration = nullptr;
 }
 
+Configuration::OwnedOptions::~OwnedOptions() {
+    for (COHOption* option : *this) delete option;
+}
+
 void Configuration::add(COHOptionDescriptor* descriptor) {
-    if (options_.count(descriptor)) return;
     std::unique_ptr<COHOption> option(descriptor->CreateOption(debug_));
     if (!option) throw HostError("the plug-in could not create option '" + descriptor->GetName().str() + "'");
-    ordered_.push_back(option.get());
-    options_.emplace(descriptor, std::move(option));
+    ordered_.push_back(option.release());
+}
+
+size_t Configuration::positionOf(const COHOptionDescriptor* descriptor) const {
+    // Registered after this configuration was made: the registry's positions
+    // no longer match ours, so look the option up by its descriptor.
+    if (registry_.Generation() != generation_) {
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            if (ordered_[i]->GetDescriptor() == descriptor) return i;
+        return std::string::npos;
+    }
+    size_t position = registry_.IndexOf(descriptor);
+    if (position != HostRegistry::kNotRegistered) return position;
+    auto found = std::find(unregistered_.begin(), unregistered_.end(), descriptor);
+    return found == unregistered_.end() ? std::string::npos
+                                        : registered_ + static_cast<size_t>(found - unregistered_.begin());
 }
 
 COHOption* Configuration::Find(const COHOptionDescriptor* descriptor) const {
-    auto found = options_.find(descriptor);
-    if (found == options_.end()) return nullptr;
-    if (std::find(unregistered_.begin(), unregistered_.end(), descriptor) != unregistered_.end()) return nullptr;
-    return found->second.get();
+    size_t position = positionOf(descriptor);
+    return position < registered_ ? ordered_[position] : nullptr;
 }
 
 COHOption* Configuration::Find(const std::string& optionName) const {
@@ -70,7 +91,7 @@ int Configuration::Settle(int maxPasses) {
     Activation activation(*this);
     for (int pass = 1; pass <= maxPasses; ++pass) {
         changed_ = false;
-        changedNames_.clear();
+        changedOptions_.clear();
         // Index loop: an update may ask for an unregistered option, which
         // findOption then appends to the list. An option that changes
         // announces it through optionChanged itself; its answer only backs
@@ -79,10 +100,15 @@ int Configuration::Settle(int maxPasses) {
             if (ordered_[i]->Update(*this)) changed_ = true;
         if (!changed_) return pass;
     }
-    std::string names;
-    for (const std::string& name : changedNames_) names += (names.empty() ? "" : ", ") + name;
+    std::vector<std::string> names;
+    for (const COHOption* option : changedOptions_) {
+        std::string name = option->GetDescriptor()->GetName().str();
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    std::string listed;
+    for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
     throw HostError("configuration '" + name_ + "' does not settle: after " + std::to_string(maxPasses) +
-                    " update passes these options still change: " + (names.empty() ? "(none named)" : names));
+                    " update passes these options still change: " + (listed.empty() ? "(none named)" : listed));
 }
 
 namespace {
@@ -211,24 +237,22 @@ Configuration::Activation::~Activation() {
 }
 
 COHOption* Configuration::findOption(const COHOptionDescriptor* descriptor) {
-    auto found = options_.find(descriptor);
-    if (found != options_.end()) return found->second.get();
+    size_t position = positionOf(descriptor);
+    if (position != std::string::npos) return ordered_[position];
     // The plug-in relies on every option being present. One that no category
     // registered (a tool still being written) gets its default, so that the
     // behaviours asking for it keep working; it is reported, never stored.
-    auto* mutableDescriptor = const_cast<COHOptionDescriptor*>(descriptor);
-    add(mutableDescriptor);
+    add(const_cast<COHOptionDescriptor*>(descriptor));
     unregistered_.push_back(descriptor);
-    return options_.at(descriptor).get();
+    return ordered_.back();
 }
 
 bool Configuration::optionChanged(COHOption* option) {
     changed_ = true;
-    if (option && option->GetDescriptor()) {
-        std::string name = option->GetDescriptor()->GetName().str();
-        if (std::find(changedNames_.begin(), changedNames_.end(), name) == changedNames_.end())
-            changedNames_.push_back(name);
-    }
+    // Named once each, in the order they first changed.
+    if (option && option->GetDescriptor() &&
+        std::find(changedOptions_.begin(), changedOptions_.end(), option) == changedOptions_.end())
+        changedOptions_.push_back(option);
     return true;
 }
 

@@ -2,18 +2,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "host/HostError.h"
 #include "host/NameMatcher.h"
 #include "host/Text.h"
 #include "sdk/Option.h"
 
+void HostCategory::changed() {
+    derivedValid_ = false;
+    if (registry_) registry_->RegistrationChanged();
+}
+
 void HostCategory::AddPage(const char* dialogTemplateName) {
     pages_.emplace_back(dialogTemplateName);
 }
 
 void HostCategory::AddOption(COHOptionDescriptor* descriptor) {
+    // Tools register dozens of options each, and every session registers anew.
+    if (entries_.empty()) entries_.reserve(64);
     entries_.push_back(Entry{descriptor, revision_, false});
+    changed();
 }
 
 void HostCategory::MarkGroupBoundary() {
@@ -26,6 +35,7 @@ void HostCategory::AddSecondaryOption(COHOptionDescriptor* descriptor) {
             entry.retired = true;
             entry.retiredIn = revision_;
         }
+    changed();
 }
 
 void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor) {
@@ -33,6 +43,7 @@ void HostCategory::setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* d
     if (std::none_of(specials_.begin(), specials_.end(),
                      [&](const Special& special) { return special.descriptor == descriptor; }))
         specials_.push_back(Special{descriptor, revision_});
+    changed();
 }
 
 void HostCategory::SetExecutableDirOption(COHOptionDescriptor* descriptor) {
@@ -51,13 +62,26 @@ void HostCategory::SetOutputFileOption(COHOptionDescriptor* descriptor) {
     setSpecial(outputFile_, descriptor);
 }
 
-std::vector<COHOptionDescriptor*> HostCategory::AllDescriptors() const {
-    std::vector<COHOptionDescriptor*> all;
+void HostCategory::derive() const {
+    if (derivedValid_) return;
+    all_.clear();
+    std::unordered_set<const COHOptionDescriptor*> seen;
     for (const Entry& entry : entries_)
-        if (std::find(all.begin(), all.end(), entry.descriptor) == all.end()) all.push_back(entry.descriptor);
+        if (seen.insert(entry.descriptor).second) all_.push_back(entry.descriptor);
     for (const Special& special : specials_)
-        if (std::find(all.begin(), all.end(), special.descriptor) == all.end()) all.push_back(special.descriptor);
-    return all;
+        if (seen.insert(special.descriptor).second) all_.push_back(special.descriptor);
+    library_.clear();
+    if (kind_ == CategoryKind::Linker)
+        for (const Entry& entry : entries_) {
+            if (!entry.retired || entry.revision != 0) break;
+            library_.push_back(entry.descriptor);
+        }
+    derivedValid_ = true;
+}
+
+const std::vector<COHOptionDescriptor*>& HostCategory::AllDescriptors() const {
+    derive();
+    return all_;
 }
 
 bool HostCategory::Holds(const COHOptionDescriptor* descriptor) const {
@@ -80,18 +104,13 @@ bool HostCategory::IsRetired(const COHOptionDescriptor* descriptor) const {
                        [&](const Entry& entry) { return entry.descriptor == descriptor && entry.retired; });
 }
 
-std::vector<COHOptionDescriptor*> HostCategory::LibraryOptions() const {
-    std::vector<COHOptionDescriptor*> library;
-    if (kind_ != CategoryKind::Linker) return library;
-    for (const Entry& entry : entries_) {
-        if (!entry.retired || entry.revision != 0) break;
-        library.push_back(entry.descriptor);
-    }
-    return library;
+const std::vector<COHOptionDescriptor*>& HostCategory::LibraryOptions() const {
+    derive();
+    return library_;
 }
 
 bool HostCategory::IsLibraryOption(const COHOptionDescriptor* descriptor) const {
-    std::vector<COHOptionDescriptor*> library = LibraryOptions();
+    const std::vector<COHOptionDescriptor*>& library = LibraryOptions();
     return std::find(library.begin(), library.end(), descriptor) != library.end();
 }
 
@@ -99,7 +118,8 @@ HostCategory* HostRegistry::category(CategoryKind kind, const char* toolName) {
     std::string name = toolName ? toolName : "";
     for (auto& existing : categories_)
         if (existing->Kind() == kind && existing->ToolName() == name) return existing.get();
-    categories_.push_back(std::make_unique<HostCategory>(kind, name));
+    categories_.push_back(std::make_unique<HostCategory>(kind, name, this));
+    RegistrationChanged();
     return categories_.back().get();
 }
 
@@ -154,19 +174,17 @@ COHOptionDescriptor* HostRegistry::FindDescriptor(const std::string& name) const
         if (!tool) throw HostError("unknown tool '" + name.substr(0, colon) + "' in option '" + name + "'");
         wanted = name.substr(colon + 1);
     }
-    auto matching = [&](bool anyCase) {
-        std::vector<COHOptionDescriptor*> matches;
+    std::vector<COHOptionDescriptor*> matches;
+    if (auto named = byName().find(wanted); named != byName().end())
+        for (const auto& [category, descriptor] : named->second)
+            if (!tool || category == tool) matches.push_back(descriptor);
+    // Only a name that is no option's exactly is tried in any case.
+    if (matches.empty())
         for (const auto& category : categories_) {
             if (tool && category.get() != tool) continue;
-            for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
-                const std::string& own = descriptor->GetName().str();
-                if (anyCase ? SameIgnoringCase(own, wanted) : own == wanted) matches.push_back(descriptor);
-            }
+            for (COHOptionDescriptor* descriptor : category->AllDescriptors())
+                if (SameIgnoringCase(descriptor->GetName().str(), wanted)) matches.push_back(descriptor);
         }
-        return matches;
-    };
-    std::vector<COHOptionDescriptor*> matches = matching(false);
-    if (matches.empty()) matches = matching(true);
     if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
     std::string choices;
     bool severalTools = true;
@@ -186,22 +204,10 @@ COHOptionDescriptor* HostRegistry::RequireDescriptor(const std::string& name) co
                            "unknown option '" + name + "'" + (hint.empty() ? "" : "; " + hint));
 }
 
-namespace {
-bool hasOptionNamed(const HostCategory& category, const std::string& name) {
-    for (const HostCategory::Entry& entry : category.Entries())
-        if (entry.descriptor->GetName().str() == name) return true;
-    for (const COHOptionDescriptor* special : {category.ExecutableDirOption(), category.ObjectDirOption(),
-                                               category.ListDirOption(), category.OutputFileOption()})
-        if (special && special->GetName().str() == name) return true;
-    return false;
-}
-}  // namespace
-
 std::string HostRegistry::UserName(const COHOptionDescriptor* descriptor) const {
     const std::string& name = descriptor->GetName().str();
-    int tools = 0;
-    for (const auto& category : categories_) tools += hasOptionNamed(*category, name) ? 1 : 0;
-    if (tools <= 1) return name;
+    auto named = byName().find(name);
+    if (named == byName().end() || named->second.size() <= 1) return name;
     const HostCategory* category = CategoryOf(descriptor);
     return category ? RoleOf(*category) + ":" + name : name;
 }
@@ -214,9 +220,8 @@ std::vector<std::string> HostRegistry::OptionNames() const {
 }
 
 HostCategory* HostRegistry::CategoryOf(const COHOptionDescriptor* descriptor) const {
-    for (const auto& category : categories_)
-        if (category->Holds(descriptor)) return category.get();
-    return nullptr;
+    size_t position = IndexOf(descriptor);
+    return position == kNotRegistered ? nullptr : index().categoryOf[position];
 }
 
 COHOptionDescriptor* HostRegistry::OutputFileOption() const {
@@ -234,4 +239,36 @@ std::string HostRegistry::RoleOf(const HostCategory& category) {
 
 std::string HostRegistry::StoredNameOf(const HostCategory& category) {
     return category.Kind() == CategoryKind::General ? "General" : category.ToolName();
+}
+
+void HostRegistry::RegistrationChanged() {
+    ++generation_;
+    index_.reset();
+    byName_.reset();
+}
+
+const HostRegistry::Index& HostRegistry::buildIndex() const {
+    auto index = std::make_unique<Index>();
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
+            if (!index->positions.Add(descriptor, index->descriptors.size())) continue;
+            index->descriptors.push_back(descriptor);
+            index->categoryOf.push_back(category.get());
+        }
+    index_ = std::move(index);
+    return *index_;
+}
+
+const HostRegistry::ByName& HostRegistry::byName() const {
+    if (byName_) return *byName_;
+    auto names = std::make_unique<ByName>();
+    for (const auto& category : categories_)
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
+            (*names)[descriptor->GetName().str()].emplace_back(category.get(), descriptor);
+    byName_ = std::move(names);
+    return *byName_;
+}
+
+const std::vector<COHOptionDescriptor*>& HostRegistry::Descriptors() const {
+    return index().descriptors;
 }

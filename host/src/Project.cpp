@@ -10,11 +10,13 @@
 #include "host/AtomicFileWriter.h"
 #include "host/HostError.h"
 #include "host/HostSession.h"
+#include "host/ProjectFileParts.h"
 #include "host/XmlChecks.h"
 #include "host/XmlLayout.h"
 #include "platform/Hostkit.h"
 #include "platform/MessageException.h"
 #include "platform/Utf8.h"
+#include "platform/XmlElementWriter.h"
 #include "platform/XmlNode.h"
 #include "sdk/Option.h"
 
@@ -51,22 +53,71 @@ std::pair<int, int> lineAndColumn(std::string_view bytes, ptrdiff_t offset) {
     return {line, column};
 }
 
+// True when the layout puts the element's start tag, each child and its end
+// tag on lines of their own: it has children and no text among them (text
+// runs its neighbours onto its line).
+bool printsChildrenOnLines(pugi::xml_node element) {
+    if (!element.first_child()) return false;
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) return false;
+    return true;
+}
+
+pugi::xml_node copyElementAfter(pugi::xml_node element, pugi::xml_node parent, pugi::xml_node after) {
+    pugi::xml_node copy =
+        after ? parent.insert_child_after(pugi::node_element, after) : parent.append_child(pugi::node_element);
+    copy.set_name(element.name());
+    for (pugi::xml_attribute attribute : element.attributes()) copy.append_copy(attribute);
+    return copy;
+}
+
+// A copy of a configuration element, after `placeholder`, without the nodes
+// left out (option nodes of its settings, in document order): cheaper than
+// copying them only to remove them.
+pugi::xml_node copyWithout(pugi::xml_node element, const std::vector<pugi::xml_node>& leftOut,
+                           pugi::xml_node placeholder) {
+    pugi::xml_node copy = copyElementAfter(element, placeholder.parent(), placeholder);
+    size_t next = 0;
+    for (pugi::xml_node child : element.children()) {
+        if (next == leftOut.size() || leftOut[next].parent() != child) {
+            copy.append_copy(child);
+            continue;
+        }
+        pugi::xml_node settings = copyElementAfter(child, copy, pugi::xml_node());
+        for (pugi::xml_node node : child.children()) {
+            if (next < leftOut.size() && node == leftOut[next])
+                ++next;
+            else
+                settings.append_copy(node);
+        }
+    }
+    return copy;
+}
+
+// The category's options, each on lines of its own at depth.
+void writeOptions(std::string& out, const HostCategory& category, const Configuration& configuration, unsigned depth) {
+    for (COHOptionDescriptor* descriptor : category.AllDescriptors()) {
+        XmlElementWriter option(out, depth, kOption);
+        configuration.Find(descriptor)->Save(QvXmlNode(option));
+        option.Close();
+    }
+}
+
 }  // namespace
 
 Project::Project(HostSession& session, const std::filesystem::path& file)
     : session_(session), file_(file), location_(session.LocationOf(file)) {
     for (const auto& category : session_.Registry().Categories()) {
         OptionsByName& options = descriptorsBySettings_[HostRegistry::StoredNameOf(*category)];
+        options.reserve(category->AllDescriptors().size());
         for (COHOptionDescriptor* descriptor : category->AllDescriptors())
             options.emplace(descriptor->GetName().str(), descriptor);
     }
 }
 
-COHOptionDescriptor* Project::storedOption(pugi::xml_node settings, pugi::xml_node option) const {
-    auto tool = descriptorsBySettings_.find(settings.child(kName).text().get());
-    if (tool == descriptorsBySettings_.end()) return nullptr;
-    auto found = tool->second.find(option.child(kName).text().get());
-    return found == tool->second.end() ? nullptr : found->second;
+const Project::OptionsByName* Project::storedOptions(pugi::xml_node settings) const {
+    auto tool = descriptorsBySettings_.find(std::string_view(settings.child(kName).text().get()));
+    return tool == descriptorsBySettings_.end() ? nullptr : &tool->second;
 }
 
 Project::~Project() = default;
@@ -91,16 +142,34 @@ std::unique_ptr<Project> Project::Load(HostSession& session, const std::filesyst
         throw HostError("cannot read project '" + file.string() + "': it is a directory");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw HostError("cannot read project '" + file.string() + "': " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Straight into one buffer of the file's size: a large project is in
+    // memory once, not once per copy.
+    std::string bytes;
+    std::error_code sizeError;
+    uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    // Whatever the size said, the file is read to its end.
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw HostError("cannot read project '" + file.string() + "': " + std::strerror(errno));
-    return Parse(session, file, bytes.str());
+    return Parse(session, file, bytes);
 }
 
 std::unique_ptr<Project> Project::Parse(HostSession& session, const std::filesystem::path& file,
                                         std::string_view bytes) {
     std::unique_ptr<Project> project(new Project(session, file));
     project->read(bytes);
+    return project;
+}
+
+std::unique_ptr<Project> Project::ParseWhole(HostSession& session, const std::filesystem::path& file,
+                                             std::string_view bytes) {
+    std::unique_ptr<Project> project(new Project(session, file));
+    project->readWhole(bytes);
     return project;
 }
 
@@ -125,68 +194,108 @@ HostError Project::refusal(const xmlcheck::Problem& problem, std::string_view by
 }
 
 void Project::read(std::string_view bytes) {
+    // A file is read in parts only when everything in it is sound: any
+    // refusal is found and worded by reading it whole, so that the parts
+    // never accept what the whole would refuse nor refuse it otherwise.
+    if (!xmlcheck::FindNulByte(bytes))
+        if (std::optional<ProjectFileParts> parts = ProjectFileParts::Split(bytes)) {
+            try {
+                if (readParts(*parts)) return;
+            } catch (const HostError&) {
+            }
+            forget();
+        }
+    readWhole(bytes);
+}
+
+void Project::forget() {
+    configurations_.clear();
+    configurationNodes_.clear();
+    skeleton_.reset();
+    converted_ = false;
+    warnings_.clear();
+}
+
+bool Project::readParts(const ProjectFileParts& parts) {
+    // The parts make up the file when the skeleton holds one empty
+    // <configuration> for each part, where the part stood, and each part is
+    // exactly one <configuration> element: reading them is reading the file.
+    if (!skeleton_.load_buffer(parts.skeleton.data(), parts.skeleton.size(), kParseOptions, pugi::encoding_utf8) ||
+        xmlcheck::FindProblem(skeleton_, parts.skeleton))
+        return false;
+    xmllayout::DropLayoutText(skeleton_, parts.skeleton);
+    pugi::xml_node root = skeleton_.document_element();
+    if (!root || std::strcmp(root.name(), kRoot) != 0) return false;
+    std::vector<pugi::xml_node> placeholders;
+    for (pugi::xml_node element : root.children(kConfiguration)) {
+        if (element.first_child() || element.first_attribute()) return false;
+        placeholders.push_back(element);
+    }
+    if (placeholders.size() != parts.configurations.size()) return false;
+    checkFileVersion(root);
+
+    HkResetConversionDetected();
+    pugi::xml_document part;
+    for (size_t i = 0; i < placeholders.size(); ++i) {
+        std::string_view text = parts.configurations[i];
+        if (!part.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)) return false;
+        pugi::xml_node element = part.first_child();
+        if (element.type() != pugi::node_element || std::strcmp(element.name(), kConfiguration) != 0 ||
+            element.next_sibling())
+            return false;
+        // Inside the file a configuration is one level below the root.
+        if (xmlcheck::FindProblem(part, text, 2)) return false;
+        xmllayout::DropLayoutText(part, text);
+        std::vector<pugi::xml_node> read = readConfigurationElement(element);
+        configurationNodes_.push_back(copyWithout(element, read, placeholders[i]));
+        root.remove_child(placeholders[i]);
+    }
+    requireThisTarget(root);
+    finishReading();
+    return true;
+}
+
+void Project::readWhole(std::string_view bytes) {
     if (auto problem = xmlcheck::FindNulByte(bytes)) throw refusal(*problem, bytes);
-    pugi::xml_document document;
     // As UTF-8 whatever the file declares: the file is written as UTF-8, and
     // the checks below find their places by offset in these very bytes.
     pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+        skeleton_.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         auto [line, column] = lineAndColumn(bytes, parsed.offset);
         throw HostError(where() + ": malformed XML at line " + std::to_string(line) + ", column " +
                         std::to_string(column) + ": " + parsed.description());
     }
-    if (auto problem = xmlcheck::FindProblem(document, bytes)) throw refusal(*problem, bytes);
-    xmllayout::DropLayoutText(document);
-    pugi::xml_node root = document.document_element();
+    if (auto problem = xmlcheck::FindProblem(skeleton_, bytes)) throw refusal(*problem, bytes);
+    xmllayout::DropLayoutText(skeleton_, bytes);
+    pugi::xml_node root = skeleton_.document_element();
     if (!root || std::strcmp(root.name(), kRoot) != 0)
         throw HostError(where() + ": not a project file: the root element is <" + std::string(root.name()) +
                         ">, not <" + kRoot + ">");
     requireThisTarget(root);
-    if (root.child(kFileVersionElement)) {
-        int version = 0;
-        try {
-            QvXmlNode(root).GetValue(kFileVersionElement, version);
-        } catch (const std::exception& error) {
-            throw HostError(where() + ": " + error.what());
-        }
-        if (version > Project::kFileVersion || version < 1)
-            throw HostError(where() + ": file version " + std::to_string(version) + " is not one this vekhost reads (" +
-                            std::to_string(Project::kFileVersion) + ")");
-    }
+    checkFileVersion(root);
 
     HkResetConversionDetected();
-    std::vector<pugi::xml_node> elements;
     for (pugi::xml_node element : root.children(kConfiguration)) {
-        pugi::xml_node nameNode = element.child(kName);
-        std::string name = nameNode.text().get();
-        if (name.empty())
-            throw HostError(where() + ": configuration " + std::to_string(elements.size() + 1) + " has no <name>");
-        if (FindConfiguration(name)) throw HostError(where() + ": configuration '" + name + "' is stored twice");
-        std::string debug = element.child(kDebug).text().get();
-        if (debug != "0" && debug != "1")
-            throw HostError(where() + ": configuration '" + name + "': <debug> must be 0 or 1, not \"" + debug + "\"");
-        configurations_.push_back(std::make_unique<Configuration>(session_.Registry(), location_, name, debug == "1"));
-        elements.push_back(element);
-        readConfiguration(element, *configurations_.back());
-    }
-    if (configurations_.empty()) throw HostError(where() + ": the project has no configuration");
-    converted_ = HkConversionDetected();
-    for (auto& configuration : configurations_) configuration->Settle();
-
-    // Keep only what the plug-in does not own: its options are written anew
-    // from the configurations when saving.
-    for (pugi::xml_node element : elements)
-        for (pugi::xml_node settings : element.children(kSettings))
-            for (pugi::xml_node option = settings.child(kOption); option;) {
-                pugi::xml_node next = option.next_sibling(kOption);
-                if (storedOption(settings, option)) settings.remove_child(option);
-                option = next;
-            }
-    skeleton_.reset(document);
-    for (pugi::xml_node element : skeleton_.document_element().children(kConfiguration))
+        // The plug-in's option nodes are written anew from the
+        // configuration when saving; everything else is kept.
+        for (pugi::xml_node node : readConfigurationElement(element)) node.parent().remove_child(node);
         configurationNodes_.push_back(element);
-    files_.Attach(skeleton_.document_element(), where());
+    }
+    finishReading();
+}
+
+void Project::checkFileVersion(pugi::xml_node root) const {
+    if (!root.child(kFileVersionElement)) return;
+    int version = 0;
+    try {
+        QvXmlNode(root).GetValue(kFileVersionElement, version);
+    } catch (const std::exception& error) {
+        throw HostError(where() + ": " + error.what());
+    }
+    if (version > Project::kFileVersion || version < 1)
+        throw HostError(where() + ": file version " + std::to_string(version) + " is not one this vekhost reads (" +
+                        std::to_string(Project::kFileVersion) + ")");
 }
 
 void Project::requireThisTarget(pugi::xml_node root) const {
@@ -214,27 +323,53 @@ void Project::requireThisTarget(pugi::xml_node root) const {
                     ", none for " + list(ours, " or "));
 }
 
-void Project::readConfiguration(pugi::xml_node element, Configuration& configuration) {
+std::vector<pugi::xml_node> Project::readConfigurationElement(pugi::xml_node element) {
+    std::string name = element.child(kName).text().get();
+    if (name.empty())
+        throw HostError(where() + ": configuration " + std::to_string(configurations_.size() + 1) + " has no <name>");
+    if (FindConfiguration(name)) throw HostError(where() + ": configuration '" + name + "' is stored twice");
+    std::string debug = element.child(kDebug).text().get();
+    if (debug != "0" && debug != "1")
+        throw HostError(where() + ": configuration '" + name + "': <debug> must be 0 or 1, not \"" + debug + "\"");
+    configurations_.push_back(std::make_unique<Configuration>(session_.Registry(), location_, name, debug == "1"));
+    return readConfiguration(element, *configurations_.back());
+}
+
+void Project::finishReading() {
+    if (configurations_.empty()) throw HostError(where() + ": the project has no configuration");
+    converted_ = HkConversionDetected();
+    for (auto& configuration : configurations_) configuration->Settle();
+    files_.Attach(skeleton_.document_element(), where());
+}
+
+std::vector<pugi::xml_node> Project::readConfiguration(pugi::xml_node element, Configuration& configuration) {
     Configuration::Activation activation(configuration);
-    auto place = [&](const std::string& option) {
-        return where() + ": configuration '" + configuration.Name() + "', option '" + option + "': ";
-    };
     auto fail = [&](const std::string& option, std::string message) {
         // The plug-in names the option too; once is enough.
         std::string named = "option '" + option + "': ";
         if (message.rfind(named, 0) == 0) message.erase(0, named.size());
-        return HostError(place(option) + message);
+        return HostError(where() + ": configuration '" + configuration.Name() + "', option '" + option +
+                         "': " + message);
     };
-    std::unordered_set<const COHOptionDescriptor*> stored;
+    const HostRegistry& registry = session_.Registry();
+    std::vector<char> stored(registry.Descriptors().size(), 0);
+    // The plug-in's nodes, in document order.
+    std::vector<pugi::xml_node> read;
     for (pugi::xml_node settings : element.children(kSettings)) {
+        const OptionsByName* options = storedOptions(settings);
         for (pugi::xml_node node : settings.children(kOption)) {
-            if (!node.child(kName))
+            pugi::xml_node nameNode = node.child(kName);
+            if (!nameNode)
                 throw HostError(where() + ": configuration '" + configuration.Name() +
                                 "': an <option> without a <name>");
-            std::string name = node.child(kName).text().get();
-            COHOptionDescriptor* descriptor = storedOption(settings, node);
-            if (!descriptor) continue;  // not ours to read; kept as it is
-            if (!stored.insert(descriptor).second) throw fail(name, "stored twice");
+            if (!options) continue;
+            const char* name = nameNode.text().get();
+            auto found = options->find(std::string_view(name));
+            if (found == options->end()) continue;  // not ours to read; kept as it is
+            COHOptionDescriptor* descriptor = found->second;
+            char& once = stored[registry.IndexOf(descriptor)];
+            if (once) throw fail(name, "stored twice");
+            once = 1;
             COHOption* option = configuration.Find(descriptor);
             try {
                 descriptor->ReadVersion(QvXmlNode(node));
@@ -251,19 +386,21 @@ void Project::readConfiguration(pugi::xml_node element, Configuration& configura
             } catch (const std::exception& error) {
                 throw fail(name, error.what());
             }
+            read.push_back(node);
         }
     }
     // Only once every stored value is in: a conversion derives its value
     // from the options the file does hold.
-    for (const auto& category : session_.Registry().Categories())
+    for (const auto& category : registry.Categories())
         for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
-            if (stored.count(descriptor)) continue;
+            if (stored[registry.IndexOf(descriptor)]) continue;
             try {
                 configuration.Find(descriptor)->ConvertOrDefault(configuration, configuration.IsDebug());
             } catch (const std::exception& error) {
                 throw fail(descriptor->GetName().str(), error.what());
             }
         }
+    return read;
 }
 
 Configuration* Project::FindConfiguration(const std::string& name) const {
@@ -284,9 +421,66 @@ Configuration& Project::AddConfiguration(const std::string& name, bool debug) {
     return configuration;
 }
 
-void Project::writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Configuration& configuration) {
-    // One configuration at a time: a project of many configurations never
-    // holds all of its option nodes at once.
+void Project::writeConfiguration(std::string& out, pugi::xml_node skeleton, Configuration& configuration) {
+    const auto& categories = session_.Registry().Categories();
+    // Each category's options go into the first <settings> of its name.
+    std::vector<pugi::xml_node> settingsOf(categories.size());
+    bool direct = printsChildrenOnLines(skeleton);
+    for (size_t i = 0; i < categories.size(); ++i) {
+        std::string storedName = HostRegistry::StoredNameOf(*categories[i]);
+        for (pugi::xml_node candidate : skeleton.children(kSettings))
+            if (storedName == candidate.child(kName).text().get()) {
+                settingsOf[i] = candidate;
+                direct = direct && printsChildrenOnLines(candidate);
+                break;
+            }
+    }
+    // Anything laid out otherwise is laid out from a tree.
+    if (!direct) return writeConfigurationAsTree(out, skeleton, configuration);
+
+    // The options are written straight to text and everything else as the
+    // layout writes it: the same text as writing the whole tree, without
+    // building the option nodes. The element's body at depth 1, as
+    // xmllayout::WriteBody writes it.
+    out += xmllayout::StartTag(skeleton);
+    out += '\n';
+    for (pugi::xml_node child : skeleton.children()) {
+        auto settings = std::find(settingsOf.begin(), settingsOf.end(), child);
+        if (settings != settingsOf.end())
+            writeSettings(out, child, *categories[static_cast<size_t>(settings - settingsOf.begin())], configuration);
+        else
+            xmllayout::Write(out, child, 2);
+    }
+    for (size_t i = 0; i < categories.size(); ++i) {
+        if (settingsOf[i]) continue;
+        out += "    <settings>\n      <name>";
+        XmlElementWriter::AppendEscaped(out, HostRegistry::StoredNameOf(*categories[i]));
+        out += "</name>\n";
+        writeOptions(out, *categories[i], configuration, 3);
+        out += "    </settings>\n";
+    }
+    out += "  </";
+    out += skeleton.name();
+    out += '>';
+}
+
+void Project::writeSettings(std::string& out, pugi::xml_node settings, const HostCategory& category,
+                            Configuration& configuration) {
+    // Our options first, in registration order; unknown ones after them.
+    out += "    ";
+    out += xmllayout::StartTag(settings);
+    out += '\n';
+    pugi::xml_node firstUnknown = settings.child(kOption);
+    pugi::xml_node child = settings.first_child();
+    for (; child != firstUnknown; child = child.next_sibling()) xmllayout::Write(out, child, 3);
+    writeOptions(out, category, configuration, 3);
+    for (; child; child = child.next_sibling()) xmllayout::Write(out, child, 3);
+    out += "    </";
+    out += settings.name();
+    out += ">\n";
+}
+
+void Project::writeConfigurationAsTree(std::string& out, pugi::xml_node skeleton, Configuration& configuration) {
     pugi::xml_document scratch;
     pugi::xml_node element = scratch.append_copy(skeleton);
     for (const auto& category : session_.Registry().Categories()) {
@@ -314,20 +508,25 @@ void Project::writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Con
 
 void Project::write(std::ostream& out) {
     pugi::xml_node root = skeleton_.document_element();
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     // Comments, processing instructions and a document type around the
     // root stay where they were.
     pugi::xml_node outside = skeleton_.first_child();
-    for (; outside != root; outside = outside.next_sibling()) xmllayout::Write(out, outside, 0);
+    for (; outside != root; outside = outside.next_sibling()) xmllayout::Write(text, outside, 0);
+    // One configuration at a time: a project of many configurations never
+    // holds the text of all of them at once.
     size_t index = 0;
-    xmllayout::WriteElement(out, root, 0, [&](pugi::xml_node child) {
+    xmllayout::WriteElement(text, root, 0, [&](pugi::xml_node child) {
         if (index < configurationNodes_.size() && child == configurationNodes_[index])
-            writeConfiguration(out, child, *configurations_[index++]);
+            writeConfiguration(text, child, *configurations_[index++]);
         else
-            xmllayout::WriteBody(out, child, 1);
+            xmllayout::WriteBody(text, child, 1);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
     });
-    out << "\n";
-    for (outside = root.next_sibling(); outside; outside = outside.next_sibling()) xmllayout::Write(out, outside, 0);
+    text += '\n';
+    for (outside = root.next_sibling(); outside; outside = outside.next_sibling()) xmllayout::Write(text, outside, 0);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 std::string Project::ToXml() {

@@ -9,23 +9,18 @@ namespace xmlcheck {
 
 namespace {
 
-// Every node in document order, without recursion (the depth is what is
-// being checked); visit returns false to stop.
+// Every node in document order, without recursion; visit returns false to
+// stop.
 template <class Visit>
 void walk(const pugi::xml_document& document, Visit visit) {
     pugi::xml_node node = document.first_child();
-    int depth = 1;
     while (node) {
-        if (!visit(node, depth)) return;
+        if (!visit(node)) return;
         if (node.first_child()) {
             node = node.first_child();
-            ++depth;
             continue;
         }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-            --depth;
-        }
+        while (node && !node.next_sibling()) node = node.parent();
         if (node) node = node.next_sibling();
     }
 }
@@ -65,16 +60,24 @@ std::optional<Problem> FindNulByte(std::string_view text) {
     return Problem{"a NUL byte, which XML text cannot hold", static_cast<std::ptrdiff_t>(at), {}};
 }
 
-std::optional<Problem> FindTooDeep(const pugi::xml_document& document) {
-    std::optional<Problem> found;
-    walk(document, [&](pugi::xml_node node, int depth) {
-        if (depth <= kMaxDepth || node.type() != pugi::node_element) return true;
-        found = Problem{
-            "elements nest deeper than " + std::to_string(kMaxDepth) + " levels, the most a project file may hold",
-            node.offset_debug(), node};
-        return false;
-    });
-    return found;
+std::optional<Problem> FindTooDeep(const pugi::xml_document& document, int rootLevel) {
+    // pugixml's own walk, without recursion and without a call into the
+    // library for every node: the level is the walker's, and only a node
+    // that deep is looked at.
+    struct Finder : pugi::xml_tree_walker {
+        int firstTooDeep;  // the walker's depth of a node kMaxDepth + 1 levels down
+        std::optional<Problem> found;
+        bool for_each(pugi::xml_node& node) override {
+            if (depth() < firstTooDeep || node.type() != pugi::node_element) return true;
+            found = Problem{
+                "elements nest deeper than " + std::to_string(kMaxDepth) + " levels, the most a project file may hold",
+                node.offset_debug(), node};
+            return false;
+        }
+    } finder;
+    finder.firstTooDeep = kMaxDepth + 1 - rootLevel;
+    pugi::xml_node(document).traverse(finder);
+    return finder.found;
 }
 
 std::optional<Problem> FindUnkeepableReference(const pugi::xml_document& document, std::string_view text) {
@@ -91,7 +94,7 @@ std::optional<Problem> FindUnkeepableReference(const pugi::xml_document& documen
     std::vector<pugi::xml_node> holders(candidates.size());
     size_t next = 0;
     pugi::xml_node previous;
-    walk(document, [&](pugi::xml_node node, int) {
+    walk(document, [&](pugi::xml_node node) {
         std::ptrdiff_t start = node.offset_debug();
         if (start < 0) return true;
         while (next < candidates.size() && static_cast<std::ptrdiff_t>(candidates[next]) < start)
@@ -115,7 +118,7 @@ std::optional<Problem> FindUnkeepableReference(const pugi::xml_document& documen
 
 std::optional<Problem> FindInvalidUtf8(const pugi::xml_document& document) {
     std::optional<Problem> found;
-    walk(document, [&](pugi::xml_node node, int) {
+    walk(document, [&](pugi::xml_node node) {
         auto check = [&](const char* text) {
             size_t bad = platform::FindInvalidUtf8(text);
             if (bad == std::string_view::npos) return true;
@@ -130,9 +133,14 @@ std::optional<Problem> FindInvalidUtf8(const pugi::xml_document& document) {
     return found;
 }
 
-std::optional<Problem> FindProblem(const pugi::xml_document& document, std::string_view text) {
-    if (auto problem = FindTooDeep(document)) return problem;
+std::optional<Problem> FindProblem(const pugi::xml_document& document, std::string_view text, int rootLevel) {
+    if (auto problem = FindTooDeep(document, rootLevel)) return problem;
     if (auto problem = FindUnkeepableReference(document, text)) return problem;
+    // Every name, value and attribute is a piece of the text cut at ASCII
+    // markup, or an expansion of a reference: when the text is UTF-8 and has
+    // no character reference, so is every one of them, without a walk.
+    if (text.find("&#") == std::string_view::npos && platform::FindInvalidUtf8(text) == std::string_view::npos)
+        return std::nullopt;
     return FindInvalidUtf8(document);
 }
 

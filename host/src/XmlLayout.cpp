@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ostream>
-#include <sstream>
 #include <vector>
 
 namespace xmllayout {
@@ -26,77 +24,91 @@ bool isText(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-void indent(std::ostream& out, int depth) {
-    for (int i = 0; i < depth; ++i) out << kIndent;
+void indent(std::string& out, int depth) {
+    for (int i = 0; i < depth; ++i) out += kIndent;
 }
+
+// pugixml's printing, appended to a string.
+class StringWriter : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& out_;
+};
 
 }  // namespace
 
 std::string StartTag(pugi::xml_node element) {
+    if (!element.first_attribute()) return std::string("<") + element.name() + ">";
     pugi::xml_document scratch;
     pugi::xml_node copy = scratch.append_child(element.name());
     for (pugi::xml_attribute attribute : element.attributes())
         copy.append_attribute(attribute.name()).set_value(attribute.value());
-    std::ostringstream text;
-    copy.print(text, "", pugi::format_raw);
-    std::string tag = text.str();  // "<name a=\"1\"/>"
+    std::string tag;
+    StringWriter text(tag);
+    copy.print(text, "", pugi::format_raw);  // "<name a=\"1\"/>"
     tag.resize(tag.size() - 2);
     return tag + ">";
 }
 
-void Write(std::ostream& out, pugi::xml_node node, int depth) {
+void Write(std::string& out, pugi::xml_node node, int depth) {
     if (!isText(node)) indent(out, std::min(depth, kIndentedDepth));
     WriteBody(out, node, depth);
-    if (!isText(node)) out << '\n';
+    if (!isText(node)) out += '\n';
 }
 
-void WriteBody(std::ostream& out, pugi::xml_node node, int depth) {
+void WriteBody(std::string& out, pugi::xml_node node, int depth) {
     const int room = kIndentedDepth - depth;
     if (room >= 0 && height(node, room + 1) <= room) {
         // Everything within the indented levels: pugixml's own layout, less
         // the indentation and line break it puts around the node itself.
-        std::ostringstream text;
+        size_t start = out.size();
+        StringWriter text(out);
         node.print(text, kIndent, pugi::format_indent, pugi::encoding_utf8, static_cast<unsigned>(depth));
-        std::string body = text.str();
         if (!isText(node)) {
-            body.erase(0, kIndentLength * static_cast<size_t>(depth));
-            if (!body.empty() && body.back() == '\n') body.pop_back();
+            out.erase(start, kIndentLength * static_cast<size_t>(depth));
+            if (out.size() > start && out.back() == '\n') out.pop_back();
         }
-        out << body;
     } else if (room <= 0 || node.type() != pugi::node_element) {
         // Too deep to indent: the whole node as one run of text.
-        node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+        StringWriter text(out);
+        node.print(text, "", pugi::format_raw, pugi::encoding_utf8);
     } else {
         WriteElement(out, node, depth, [&](pugi::xml_node child) { WriteBody(out, child, depth + 1); });
     }
 }
 
-void WriteElement(std::ostream& out, pugi::xml_node element, int depth,
+void WriteElement(std::string& out, pugi::xml_node element, int depth,
                   const std::function<void(pugi::xml_node child)>& writeChild) {
     std::string tag = StartTag(element);
     if (!element.first_child()) {
         tag.pop_back();
-        out << tag << " />";
+        out += tag;
+        out += " />";
         return;
     }
-    out << tag;
+    out += tag;
     // A line break and indentation go before an element or comment, and
     // before the end tag, unless text comes right before them: there they
     // would become part of the text.
     bool breakLine = true;
     for (pugi::xml_node child : element.children()) {
         if (!isText(child) && breakLine) {
-            out << '\n';
+            out += '\n';
             indent(out, std::min(depth + 1, kIndentedDepth));
         }
         writeChild(child);
         breakLine = !isText(child);
     }
     if (breakLine) {
-        out << '\n';
+        out += '\n';
         indent(out, std::min(depth, kIndentedDepth));
     }
-    out << "</" << element.name() << '>';
+    out += "</";
+    out += element.name();
+    out += '>';
 }
 
 void DropLayoutText(pugi::xml_node node) {
@@ -112,6 +124,10 @@ void DropLayoutText(pugi::xml_node node) {
     } collector;
     node.traverse(collector);  // without recursion, however deep
     for (pugi::xml_node text : collector.layout) text.parent().remove_child(text);
+}
+
+void DropLayoutText(pugi::xml_document& document, std::string_view parsedFrom) {
+    if (parsedFrom.find("&#") != std::string_view::npos) DropLayoutText(document);
 }
 
 }  // namespace xmllayout

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/MessageException.h"
 
@@ -71,6 +72,14 @@ std::string Hex(std::uint32_t value, int digits) {
 std::size_t FindInvalidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of any text here, eight bytes at a time.
+        while (i + 8 <= text.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if (eight & 0x8080808080808080ULL) break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
         const Decoded decoded = DecodeOne(text.substr(i));
         if (decoded.length == 0) return i;
         i += decoded.length;

@@ -55,7 +55,24 @@ constexpr int NormalisedCoreVariant(int variant) {
 
 // Adds the variant's flags to the record, sets the variant's fields and
 // coreVariant, and finalises the record.
-void ApplyCoreVariant(DeviceRecord& record, int variant);
+constexpr void ApplyCoreVariant(DeviceRecord& record, int variant) {
+    const int number = NormalisedCoreVariant(variant);
+    const CoreVariant& values = kCoreVariants[static_cast<std::size_t>(number)];
+    record.coreVariant = static_cast<std::uint8_t>(number);
+    record.flags |= values.flags;
+    record.codeSize = values.codeSize;
+    record.dataEnd = values.dataEnd;
+    record.nearDataMax = values.nearDataMax;
+    record.dataMax = values.dataMax;
+    record.dataPointerSize = values.dataPointerSize;
+    record.maxDataPointerSize = values.maxDataPointerSize;
+    record.codePointerSize = values.codePointerSize;
+    record.codeAddressBits = values.codeAddressBits;
+    record.codePageMask = values.codePageMask;
+    record.codeWordMax = values.codeWordMax;
+    record.ioSpaceMask = values.ioSpaceMask;
+    FinaliseRecord(record);
+}
 
 // The record of the generic processor choice "-v<variant>": a small generic
 // part with the variant applied, and an empty name.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace devices {
 
@@ -80,17 +80,59 @@ struct DeviceRecord {
     bool debugWireCapable = false;
     bool auxFlag = false;
     // Display name; empty for the generic core-variant records, which is how
-    // the options tell a generic processor choice from a named part.
-    std::string name;
+    // the options tell a generic processor choice from a named part. Records
+    // are tables built at compile time: the name is a view of a literal.
+    std::string_view name;
 
-    bool hasFlag(std::uint32_t flag) const { return (flags & flag) == flag; }
+    constexpr bool hasFlag(std::uint32_t flag) const { return (flags & flag) == flag; }
 
     friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 };
 
+namespace detail {
+// The data space a part could use if RAM were mapped all the way up.
+inline constexpr std::uint32_t kDataSpan16Bit = 0x10000;
+inline constexpr std::uint32_t kDataSpan24Bit = 0x1000000;
+
+// Where RAM starts: above the 4 KB I/O space and the mapped EEPROM on the
+// application/boot layout, right after the 32 registers when there is no I/O
+// area, after the 32 registers and 32 I/O registers on a reduced core, and
+// after the 32 registers and 64 I/O registers on every other part.
+inline constexpr std::uint32_t kRamStartAppBoot = 0x2000;
+inline constexpr std::uint32_t kRamStartNoIoArea = 0x20;
+inline constexpr std::uint32_t kRamStartReducedCore = 0x40;
+inline constexpr std::uint32_t kRamStartClassic = 0x60;
+}  // namespace detail
+
 // Computes the derived fields (codeSize for the application/boot layout,
 // dataSpaceTop, ramSize, lastDataAddress) from flags, dataEnd and the sections.
 // Running it twice gives the same record.
-void FinaliseRecord(DeviceRecord& record);
+constexpr void FinaliseRecord(DeviceRecord& record) {
+    using namespace detail;
+    const bool appBoot = record.hasFlag(DeviceFlag::AppBootLayout);
+    if (appBoot) record.codeSize = record.appSectionSize + record.bootSectionSize;
+
+    const std::uint32_t span = record.hasFlag(DeviceFlag::DataAddress24Bit) ? kDataSpan24Bit : kDataSpan16Bit;
+    const std::uint32_t classicRamStart = record.hasFlag(DeviceFlag::NoIoArea) ? kRamStartNoIoArea : kRamStartClassic;
+
+    if (!record.hasFlag(DeviceFlag::InternalDataOnly)) {
+        // An external bus can fill the whole data space with RAM.
+        record.dataSpaceTop = span;
+        record.ramSize = span - (appBoot ? kRamStartAppBoot : classicRamStart);
+    } else if (appBoot) {
+        record.dataSpaceTop = record.dataEnd;
+        record.ramSize = record.dataEnd - kRamStartAppBoot;
+    } else if (record.hasFlag(DeviceFlag::ReducedCore)) {
+        // The reduced core maps flash into the data space, so its space stays open
+        // although RAM ends at dataEnd.
+        record.dataSpaceTop = span;
+        record.ramSize = record.dataEnd - kRamStartReducedCore;
+    } else {
+        record.dataSpaceTop = record.dataEnd;
+        record.ramSize = record.dataEnd - classicRamStart;
+    }
+
+    record.lastDataAddress = record.dataEnd == 0 ? 0 : record.dataEnd - 1;
+}
 
 }  // namespace devices

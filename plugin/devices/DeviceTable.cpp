@@ -1,7 +1,8 @@
 #include "devices/DeviceTable.h"
 
-#include <iterator>
-#include <utility>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "devices/DeviceRow.h"
 
@@ -15,54 +16,54 @@ constexpr DeviceRow kDeviceRows[] = {
 };
 // clang-format on
 
-static_assert(std::size(kDeviceRows) == 213, "the table knows 213 parts");
+constexpr std::size_t kParts = std::size(kDeviceRows);
+static_assert(kParts == 213, "the table knows 213 parts");
 
-const DeviceRecord& AllDefaultRecord() {
-    static const DeviceRecord record;
-    return record;
-}
+constexpr std::array<DeviceRecord, kParts> kRecords = [] {
+    std::array<DeviceRecord, kParts> records{};
+    for (std::size_t i = 0; i < kParts; ++i) records[i] = MakeDeviceRecord(kDeviceRows[i]);
+    return records;
+}();
 
-DeviceTable BuildDeviceTable() {
-    DeviceTable table;
-    for (const DeviceRow& row : kDeviceRows) {
-        table.insert(std::string(row.key), MakeDeviceRecord(row));
-    }
-    return table;
-}
+// The parts' positions ordered by key, for finding a key by bisection.
+constexpr std::array<std::uint16_t, kParts> kByKey = [] {
+    std::array<std::uint16_t, kParts> order{};
+    for (std::size_t i = 0; i < kParts; ++i) order[i] = static_cast<std::uint16_t>(i);
+    std::sort(order.begin(), order.end(),
+              [](std::uint16_t a, std::uint16_t b) { return kDeviceRows[a].key < kDeviceRows[b].key; });
+    return order;
+}();
 
-// Builds the table while the library loads, so that the first lookup from a
-// user action does not pay for it. instance() still builds it on first use,
-// which keeps lookups during other objects' static initialisation safe.
-[[maybe_unused]] const DeviceTable& gTableAtLoad = DeviceTable::instance();
+static_assert(std::adjacent_find(kByKey.begin(), kByKey.end(),
+                                 [](std::uint16_t a, std::uint16_t b) {
+                                     return kDeviceRows[a].key == kDeviceRows[b].key;
+                                 }) == kByKey.end(),
+              "every part's key is in the table once");
+
+constexpr DeviceRecord kAllDefaultRecord{};
 
 }  // namespace
 
-const DeviceTable& DeviceTable::instance() {
-    static const DeviceTable table = BuildDeviceTable();
-    return table;
-}
-
 const DeviceRecord& DeviceTable::find(std::string_view key) {
-    return instance().lookup(key);
+    auto found = std::lower_bound(kByKey.begin(), kByKey.end(), key, [](std::uint16_t part, std::string_view wanted) {
+        return kDeviceRows[part].key < wanted;
+    });
+    return found != kByKey.end() && kDeviceRows[*found].key == key ? kRecords[*found] : kAllDefaultRecord;
 }
 
 const std::vector<std::string>& DeviceTable::keys() {
-    return instance().orderedKeys();
+    // Made when a listing first asks; nothing else needs the keys as strings.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        all.reserve(kParts);
+        for (const DeviceRow& row : kDeviceRows) all.emplace_back(row.key);
+        return all;
+    }();
+    return keys;
 }
 
-void DeviceTable::insert(std::string key, DeviceRecord record) {
-    const auto found = records_.find(key);
-    if (found != records_.end()) {
-        found->second = std::move(record);
-        return;
-    }
-    order_.push_back(key);
-    records_.emplace(std::move(key), std::move(record));
-}
-
-const DeviceRecord& DeviceTable::lookup(std::string_view key) const {
-    const auto found = records_.find(key);
-    return found == records_.end() ? AllDefaultRecord() : found->second;
+std::size_t DeviceTable::size() {
+    return kParts;
 }
 
 }  // namespace devices

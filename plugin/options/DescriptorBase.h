@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "options/Behavior.h"
+#include "options/OptionPool.h"
 #include "platform/Hostkit.h"
 #include "sdk/Option.h"
 
@@ -40,6 +41,15 @@ private:
 class COHOptionBase : public COHOption {
 public:
     void LoadExtra(QvXmlNode) override {}
+
+    // Options come from the option pool, whoever deletes them.
+    static void* operator new(std::size_t size) {
+        if (void* block = optionpool::Allocate(size)) return block;
+        throw std::bad_alloc();
+    }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return optionpool::Allocate(size); }
+    static void operator delete(void* block) noexcept { optionpool::Release(block); }
+    static void operator delete(void* block, const std::nothrow_t&) noexcept { optionpool::Release(block); }
 };
 
 class COHOptionValueHolderBase : public COHOptionValueHolder {
@@ -131,6 +141,7 @@ public:
           behaviour_(behaviour) {}
 
     COHOption* CreateOption(bool debug) const override {
+        static_assert(alignof(O) <= alignof(void*), "the option pool aligns blocks to a pointer");
         return new (std::nothrow) O(static_cast<const D&>(*this), Default(debug));
     }
     const T& Default(bool debug) const { return debug ? debugDefault_ : releaseDefault_; }

@@ -17,6 +17,7 @@ namespace {
 
 std::vector<ListItem> processorItems() {
     std::vector<ListItem> items;
+    items.reserve(devices::ProcessorList().size());
     for (const devices::ProcessorItem& processor : devices::ProcessorList())
         items.push_back({.label = std::string(processor.label),
                          .args = std::string(processor.argument).c_str(),
@@ -26,6 +27,7 @@ std::vector<ListItem> processorItems() {
 
 std::vector<ListItem> memoryModelItems() {
     std::vector<ListItem> items;
+    items.reserve(std::size(kMemoryModels));
     for (const MemoryModel& model : kMemoryModels)
         items.push_back({.label = model.label, .args = model.argument, .id = model.id});
     return items;

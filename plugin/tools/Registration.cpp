@@ -4,7 +4,7 @@
 
 namespace registration {
 
-void RegisterSteps(OptionCategory& category, std::initializer_list<Step> steps) {
+void RegisterSteps(OptionCategory& category, std::span<const Step> steps) {
     for (const Step& step : steps) {
         switch (step.kind) {
             case Step::Kind::Page:

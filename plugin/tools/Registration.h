@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "behaviours/Declarations.h"
@@ -18,7 +19,9 @@ void RegisterAssemblerOptions(OptionRegistry& registry);
 void RegisterDebuggerOptions(OptionRegistry& registry);
 
 // A tool's registration written as data: a table of steps that reads top to
-// bottom like the tool's registration list, run by RegisterSteps.
+// bottom like the tool's registration list, run by RegisterSteps. A tool
+// keeps its table in a static array, made once, since every session (every
+// workspace an IDE opens) registers again.
 namespace registration {
 
 struct Step {
@@ -64,6 +67,9 @@ inline Step OutputFile(const COHConf::Declaration& declaration) {
 }
 
 // Makes the category's calls for the steps, in order.
-void RegisterSteps(OptionCategory& category, std::initializer_list<Step> steps);
+void RegisterSteps(OptionCategory& category, std::span<const Step> steps);
+inline void RegisterSteps(OptionCategory& category, std::initializer_list<Step> steps) {
+    RegisterSteps(category, std::span<const Step>(steps.begin(), steps.size()));
+}
 
 }  // namespace registration

@@ -106,7 +106,7 @@ TEST(DeviceTableTest, HoldsEveryPartOnceInBuildOrder) {
         EXPECT_EQ(DeviceTable::find(kAllParts[i].key).name, kAllParts[i].name);
     }
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
-    EXPECT_EQ(DeviceTable::instance().size(), keys.size());
+    EXPECT_EQ(DeviceTable::size(), keys.size());
 }
 
 struct NamedCase {
@@ -275,26 +275,6 @@ TEST(DeviceTableTest, UnknownKeysGiveTheAllDefaultRecord) {
         EXPECT_EQ(record.flags, 0u);
         EXPECT_EQ(record.codeSize, 0u);
     }
-}
-
-TEST(DeviceTableTest, InsertingAKeyAgainReplacesItsRecordInPlace) {
-    DeviceTable table;
-    DeviceRecord first;
-    first.name = "first";
-    DeviceRecord other;
-    other.name = "other";
-    DeviceRecord second;
-    second.name = "second";
-
-    table.insert("m8", first);
-    table.insert("tiny13", other);
-    table.insert("m8", second);
-
-    EXPECT_EQ(table.size(), 2u);
-    EXPECT_EQ(table.orderedKeys(), (std::vector<std::string>{"m8", "tiny13"}));
-    EXPECT_EQ(table.lookup("m8").name, "second");
-    EXPECT_EQ(table.lookup("tiny13").name, "other");
-    EXPECT_EQ(table.lookup("m16"), DeviceRecord{});
 }
 
 bool IsAppBootKey(std::string_view key) {

@@ -184,4 +184,27 @@ TEST(Configuration, AnOptionNoCategoryRegisteredIsMadeOnDemandAndReported) {
     EXPECT_EQ(project->ToXml().find("Stray"), std::string::npos);
 }
 
+TEST(Configuration, ARegistrationAfterAConfigurationWasMadeLeavesItsOptionsInPlace) {
+    fake::Tool tool;
+    Descriptor late{Kind::Check, "Late", {}, "1", "1"};
+    auto session = tool.Session();
+    auto project = Project::Create(*session, "/p/demo.vkp");
+    Configuration& release = *project->FindConfiguration("Release");
+    fake::ValueOf(release, tool.name) = "kept";
+
+    // A tool registered first in the list of categories would shift every
+    // position the registry hands out.
+    session->Registry().ToolCategory("LATE", 0)->AddOption(&late);
+    EXPECT_EQ(valueOf(release, "Name"), "kept");
+    EXPECT_EQ(release.Find(&tool.verbose)->GetDescriptor(), &tool.verbose);
+    // This configuration never had it: made on demand, reported, not stored.
+    EXPECT_EQ(fake::ValueOf(release, late), "1");
+    EXPECT_EQ(release.Find(&late), nullptr);
+    EXPECT_EQ(release.UnregisteredOptionNames(), std::vector<std::string>{"Late"});
+    // A configuration made now has it like any other.
+    Configuration& added = project->AddConfiguration("Added", false);
+    EXPECT_NE(added.Find(&late), nullptr);
+    EXPECT_TRUE(added.UnregisteredOptionNames().empty());
+}
+
 }  // namespace

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+#include <sstream>
+
 #include "FakeTool.h"
 #include "TempDirectory.h"
 #include "host/HostError.h"
+#include "host/HostRegistry.h"
+#include "sdk/Option.h"
 
 namespace {
 
@@ -186,6 +191,117 @@ TEST_F(ProjectTest, UnreadableAndUnwritableFilesAreClearErrors) {
 
     auto elsewhere = Project::Create(*session, directory / "no" / "such" / "demo.vkp");
     EXPECT_THROW(elsewhere->Save(), HostError);
+}
+
+// What a project gives back after reading: its file text and its command
+// lines, or the refusal.
+std::string outcome(HostSession& session,
+                    std::unique_ptr<Project> (*parse)(HostSession&, const std::filesystem::path&, std::string_view),
+                    const std::string& text) {
+    try {
+        auto project = parse(session, "demo.vkp", text);
+        std::string result = project->ToXml();
+        for (const auto& configuration : project->Configurations())
+            for (const std::string& argument : configuration->Arguments(*session.Registry().Find("FAKECC")))
+                result += "\n" + configuration->Name() + ": " + argument;
+        return result;
+    } catch (const HostError& error) {
+        return std::string("refused: ") + error.what();
+    }
+}
+
+TEST_F(ProjectTest, ReadingConfigurationByConfigurationGivesWhatReadingTheWholeTreeGives) {
+    const std::string configuration =
+        "<configuration><name>Debug</name><debug>1</debug><settings><name>FAKECC</name>"
+        "<option><name>Verbose</name><state>1</state></option>"
+        "<option><name>Name</name><state>&lt;a&gt; &amp; b</state></option></settings></configuration>";
+    const std::string release = "<configuration><name>Release</name><debug>0</debug></configuration>";
+    auto project = [&](const std::string& before, const std::string& first, const std::string& after = "") {
+        return before + "<project>\n  <fileVersion>1</fileVersion>\n  " + first + "\n  " + release + after +
+               "\n</project>\n";
+    };
+    const std::string files[] = {
+        project("", configuration),
+        project("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- saved by hand -->\n", configuration, "<!-- last -->"),
+        // Unknown nodes of every kind inside and between configurations.
+        project("",
+                "<configuration><!-- <configuration> --><?pi </configuration>?><name>Debug</name><debug>1</debug>"
+                "<extra a=\"x>y\" b='\"'><![CDATA[ </configuration> ]]></extra><settings><name>FAKECC</name>"
+                "<!-- c --><option><name>Newer</name><state>1</state></option>"
+                "<option><name>Verbose</name><state>1</state></option></settings>"
+                "<settings><name>OTHER</name><option><name>Verbose</name></option></settings></configuration>",
+                "<group><configuration><name>Deeper</name></configuration></group>"),
+        // Laid out by pugixml itself: attributes, text among the children.
+        project("", "<configuration kind=\"x\"><name>Debug</name><debug>1</debug></configuration>"),
+        project("",
+                "<configuration><name>Debug</name>text<debug>1</debug><settings id=\"1\"><name>FAKECC</name>"
+                "</settings></configuration>"),
+        project("",
+                "<configuration><name>Debug</name><debug>1</debug><settings><name>FAKECC</name>tail</settings>"
+                "</configuration>"),
+        // Read as one tree.
+        project("<!DOCTYPE project>\n", configuration),
+        // CR LF line ends.
+        "<project>\r\n<configuration><name>D</name><debug>1</debug></configuration>\r\n</project>\r\n",
+        // Refusals: the first XML error wins over what an earlier
+        // configuration holds, wherever the error is.
+        project("", "<configuration><name>Debug</name><debug>yes</debug></configuration>"),
+        project("", "<configuration><name>Debug</name><debug>yes</debug></configuration>",
+                "<configuration><name>X</name></configurtion>"),
+        project("", configuration, "<configuration><name>Debug</name><debug>1</debug></configuration>"),
+        project("", configuration, "<configuration/>"),
+        project("<wrong>", configuration),
+        project("", configuration) + "<trailing",
+        "<projekt><configuration><name>D</name><debug>1</debug></configuration></projekt>",
+        "<project><fileVersion>7</fileVersion>" + configuration + "</project>",
+        "<project><fileVersion>7</fileVersion>" + configuration + "<configuration></project>",
+        "<project><configuration><name>D</name><debug>1</debug><settings><name>FAKECC</name>"
+        "<option><name>Level</name><state>9</state></option></settings></configuration>" +
+            release + "</project>",
+    };
+    for (const std::string& file : files)
+        EXPECT_EQ(outcome(*session, &Project::Parse, file), outcome(*session, &Project::ParseWhole, file)) << file;
+}
+
+TEST_F(ProjectTest, ASavedFileIsWhatTheXmlLibraryPrintsForTheTreeOfItsNodes) {
+    const char* stored =
+        "<project><fileVersion>1</fileVersion><!-- c --><configuration><name>Debug</name><debug>1</debug>"
+        "<?pi x?><settings><name>FAKECC</name><!-- first --><option><name>Newer</name><state>1</state><more/>"
+        "</option></settings><settings><name>OTHER</name></settings></configuration></project>";
+    TempDirectory::Write(file, stored);
+    auto project = Project::Load(*session, file);
+    Configuration& debug = *project->FindConfiguration("Debug");
+    fake::ValueOf(debug, tool.name) = "a & <b> \x01 ' \"";
+    fake::ValueOf(debug, tool.defines) = "A\nB";
+
+    // The tree the file stands for: the stored nodes, with each tool's
+    // options before the unknown ones of its settings, or in new settings
+    // at the end.
+    pugi::xml_document tree;
+    ASSERT_TRUE(tree.load_string(stored, pugi::parse_default | pugi::parse_comments | pugi::parse_pi));
+    pugi::xml_node configuration = tree.document_element().child("configuration");
+    for (const auto& category : session->Registry().Categories()) {
+        std::string name = HostRegistry::StoredNameOf(*category);
+        pugi::xml_node settings;
+        for (pugi::xml_node candidate : configuration.children("settings"))
+            if (!settings && name == candidate.child("name").text().get()) settings = candidate;
+        if (!settings) {
+            settings = configuration.append_child("settings");
+            settings.append_child("name").text().set(name.c_str());
+        }
+        pugi::xml_node unknown = settings.child("option");
+        for (COHOptionDescriptor* descriptor : category->AllDescriptors()) {
+            pugi::xml_node node =
+                unknown ? settings.insert_child_before("option", unknown) : settings.append_child("option");
+            debug.Find(descriptor)->Save(QvXmlNode(node));
+        }
+    }
+    std::ostringstream printed;
+    printed << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<project>\n";
+    for (pugi::xml_node child : tree.document_element().children())
+        child.print(printed, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+    printed << "</project>\n";
+    EXPECT_EQ(project->ToXml(), printed.str());
 }
 
 }  // namespace

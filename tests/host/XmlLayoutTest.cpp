@@ -15,9 +15,9 @@ constexpr unsigned kParse = pugi::parse_default | pugi::parse_ws_pcdata_single |
 std::string layout(const std::string& xml, int depth) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(xml.c_str(), kParse)) << xml;
-    std::ostringstream out;
+    std::string out;
     xmllayout::Write(out, document.document_element(), depth);
-    return out.str();
+    return out;
 }
 
 std::string pugixmlLayout(const std::string& xml, int depth) {
@@ -70,18 +70,20 @@ TEST(XmlLayout, DeepContentIsWrittenOnOneLineBelowTheIndentedLevels) {
 // the parser drops) or as references (which it keeps): either way a second
 // save writes what the first did. A lone blank is a value and stays.
 TEST(XmlLayout, BlankTextBesideOtherNodesIsLayout) {
-    const std::string xml = "<r><a/>&#9;\n  <b> </b>&#32;<!-- c -->&#10;<c>x</c></r>";
     auto save = [](const std::string& text) {
         pugi::xml_document document;
         document.load_string(text.c_str(), kParse);
-        xmllayout::DropLayoutText(document);
-        std::ostringstream out;
+        xmllayout::DropLayoutText(document, text);
+        std::string out;
         xmllayout::Write(out, document.document_element(), 0);
-        return out.str();
+        return out;
     };
-    std::string once = save(xml);
-    EXPECT_EQ(once, "<r>\n  <a />\n  <b> </b>\n  <!-- c -->\n  <c>x</c>\n</r>\n");
-    EXPECT_EQ(save(once), once);
+    for (const std::string xml : {"<r><a/>&#9;\n  <b> </b>&#32;<!-- c -->&#10;<c>x</c></r>",
+                                  "<r><a/>\t\n  <b> </b> <!-- c -->\n<c>x</c>\r\n</r>"}) {
+        std::string once = save(xml);
+        EXPECT_EQ(once, "<r>\n  <a />\n  <b> </b>\n  <!-- c -->\n  <c>x</c>\n</r>\n") << xml;
+        EXPECT_EQ(save(once), once) << xml;
+    }
 }
 
 TEST(XmlLayout, StartTagEscapesAttributesAsPugixmlDoes) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/ArgumentVariables.h"
@@ -111,6 +110,14 @@ public:
     CString moduleStatusArgument() override;
 
 private:
+    // Owns the options; a project holds thousands of them, so one pointer each.
+    struct OwnedOptions : std::vector<COHOption*> {
+        OwnedOptions() = default;
+        OwnedOptions(const OwnedOptions&) = delete;
+        OwnedOptions& operator=(const OwnedOptions&) = delete;
+        ~OwnedOptions();
+    };
+
     void add(COHOptionDescriptor* descriptor);
     // Asks the category's options for their arguments into one list, as
     // Arguments says, calling afterEach (when given) with the option's name
@@ -119,15 +126,22 @@ private:
     std::vector<std::string> generate(
         const HostCategory& category,
         const std::function<void(const std::string& option, const ArgumentList& list)>& afterEach);
+    // The position of a descriptor's option in ordered_, or npos.
+    size_t positionOf(const COHOptionDescriptor* descriptor) const;
     std::string valueText(const COHOptionDescriptor* descriptor) const;
 
     const HostRegistry& registry_;
     const ProjectLocation& location_;
     std::string name_;
     bool debug_;
-    std::unordered_map<const COHOptionDescriptor*, std::unique_ptr<COHOption>> options_;
-    std::vector<COHOption*> ordered_;
+    // The registered options at the registry's positions, then the
+    // unregistered ones in the order first asked for.
+    OwnedOptions ordered_;
+    size_t registered_ = 0;
+    unsigned long generation_;
     std::vector<const COHOptionDescriptor*> unregistered_;
     bool changed_ = false;
-    std::vector<std::string> changedNames_;
+    // The options that changed in the current pass, for the message when a
+    // configuration does not settle.
+    std::vector<const COHOption*> changedOptions_;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "host/DescriptorPositions.h"
 #include "sdk/OptionRegistry.h"
 
 class COHOptionDescriptor;
+class HostRegistry;
 
 enum class CategoryKind { General, Linker, Tool, Debugger };
 
@@ -22,7 +27,10 @@ public:
         int retiredIn = -1;  // the revision that retired it
     };
 
-    HostCategory(CategoryKind kind, std::string toolName) : kind_(kind), toolName_(std::move(toolName)) {}
+    // A category tells its registry about every registration, so that the
+    // registry's look-up tables follow.
+    HostCategory(CategoryKind kind, std::string toolName, HostRegistry* registry = nullptr)
+        : kind_(kind), toolName_(std::move(toolName)), registry_(registry) {}
 
     void AddPage(const char* dialogTemplateName) override;
     void AddOption(COHOptionDescriptor* descriptor) override;
@@ -45,7 +53,7 @@ public:
     COHOptionDescriptor* OutputFileOption() const { return outputFile_; }
     // Every descriptor of this category, added or special-purpose, each once,
     // in registration order.
-    std::vector<COHOptionDescriptor*> AllDescriptors() const;
+    const std::vector<COHOptionDescriptor*>& AllDescriptors() const;
     bool IsRetired(const COHOptionDescriptor* descriptor) const;
     // Whether the option was added or handed over to this category.
     bool Holds(const COHOptionDescriptor* descriptor) const;
@@ -57,7 +65,7 @@ public:
     // before any other, which a later revision retired. The IDE keeps them
     // on its own library page, lets the user edit them there and puts their
     // arguments first on the linker's command line. Empty for other tools.
-    std::vector<COHOptionDescriptor*> LibraryOptions() const;
+    const std::vector<COHOptionDescriptor*>& LibraryOptions() const;
     bool IsLibraryOption(const COHOptionDescriptor* descriptor) const;
     // Retired and not one of the library options: read, never shown or used.
     bool IsOnlyRead(const COHOptionDescriptor* descriptor) const {
@@ -66,9 +74,12 @@ public:
 
 private:
     void setSpecial(COHOptionDescriptor*& slot, COHOptionDescriptor* descriptor);
+    // Every registration call: the derived lists are made again when next asked.
+    void changed();
 
     CategoryKind kind_;
     std::string toolName_;
+    HostRegistry* registry_;
     std::vector<std::string> pages_;
     std::vector<Entry> entries_;
     struct Special {
@@ -81,6 +92,12 @@ private:
     COHOptionDescriptor* objDir_ = nullptr;
     COHOptionDescriptor* listDir_ = nullptr;
     COHOptionDescriptor* outputFile_ = nullptr;
+    // Derived from the registrations when first asked for: commands, command
+    // lines and every new configuration read them.
+    mutable bool derivedValid_ = false;
+    mutable std::vector<COHOptionDescriptor*> all_;
+    mutable std::vector<COHOptionDescriptor*> library_;
+    void derive() const;
 };
 
 // The host's option registry: one category per tool, in the order the
@@ -123,8 +140,38 @@ public:
     // the tool's name, "General" for the general options.
     static std::string StoredNameOf(const HostCategory& category);
 
+    // Every registered descriptor once, in registry order (categories as
+    // registered, each in AllDescriptors order): a configuration keeps one
+    // option per descriptor in this order.
+    const std::vector<COHOptionDescriptor*>& Descriptors() const;
+    // A descriptor's position in Descriptors(), or kNotRegistered.
+    static constexpr size_t kNotRegistered = DescriptorPositions::kAbsent;
+    size_t IndexOf(const COHOptionDescriptor* descriptor) const { return index().positions.Find(descriptor); }
+    // Counts registrations: positions hold as long as it stays the same.
+    unsigned long Generation() const { return generation_; }
+    // A category registered something (HostCategory calls it).
+    void RegistrationChanged();
+
 private:
     HostCategory* category(CategoryKind kind, const char* toolName);
+    // The look-up tables over every category, made when first needed after
+    // a registration, so that finding an option never walks the categories.
+    struct Index {
+        std::vector<COHOptionDescriptor*> descriptors;
+        DescriptorPositions positions;
+        std::vector<HostCategory*> categoryOf;  // by position: the first category holding it
+    };
+    const Index& index() const { return index_ ? *index_ : buildIndex(); }
+    const Index& buildIndex() const;
+    // By option name (a view of the descriptor's own): every (category,
+    // descriptor) with that name, in category order; a descriptor several
+    // categories hold is there for each. Made when a name is first looked
+    // up, which reading projects and printing command lines never do.
+    using ByName = std::unordered_map<std::string_view, std::vector<std::pair<HostCategory*, COHOptionDescriptor*>>>;
+    const ByName& byName() const;
 
     std::vector<std::unique_ptr<HostCategory>> categories_;
+    unsigned long generation_ = 0;
+    mutable std::unique_ptr<Index> index_;
+    mutable std::unique_ptr<ByName> byName_;
 };

@@ -15,7 +15,9 @@
 #include "host/XmlChecks.h"
 
 class HostSession;
+class HostCategory;
 class COHOptionDescriptor;
+struct ProjectFileParts;
 
 // A project file and its configurations.
 //
@@ -59,9 +61,14 @@ public:
     // file lacks is converted or defaulted, and each configuration settled.
     // Any problem is a HostError with one line naming the file and the place.
     static std::unique_ptr<Project> Load(HostSession& session, const std::filesystem::path& file);
-    // As Load, from the file's bytes already in memory.
+    // As Load, from the file's bytes already in memory. A file is read one
+    // configuration at a time, never as one tree of every option node.
     static std::unique_ptr<Project> Parse(HostSession& session, const std::filesystem::path& file,
                                           std::string_view bytes);
+    // As Parse, always reading the file as one tree: the reference that
+    // Parse gives the same project and the same refusals as, for any file.
+    static std::unique_ptr<Project> ParseWhole(HostSession& session, const std::filesystem::path& file,
+                                               std::string_view bytes);
 
     ~Project();
     Project(const Project&) = delete;
@@ -94,24 +101,49 @@ public:
 
 private:
     Project(HostSession& session, const std::filesystem::path& file);
+    // Reads the file in parts when it can be cut into them and all of it is
+    // sound, else as one tree.
     void read(std::string_view bytes);
+    // False when the parts do not make up the file the way one tree would,
+    // or (HostError) when the file is refused: it is then read as one tree,
+    // which finds and words every refusal.
+    bool readParts(const ProjectFileParts& parts);
+    void readWhole(std::string_view bytes);
+    // Back to nothing read, for reading the file again.
+    void forget();
     HostError refusal(const xmlcheck::Problem& problem, std::string_view bytes) const;
     void requireThisTarget(pugi::xml_node root) const;
-    void readConfiguration(pugi::xml_node element, Configuration& configuration);
+    void checkFileVersion(pugi::xml_node root) const;
+    // Reads one <configuration> element into a new configuration; returns
+    // the option nodes read, which are the plug-in's, in document order.
+    std::vector<pugi::xml_node> readConfigurationElement(pugi::xml_node element);
+    std::vector<pugi::xml_node> readConfiguration(pugi::xml_node element, Configuration& configuration);
+    void finishReading();
     void write(std::ostream& out);
-    void writeConfiguration(std::ostream& out, pugi::xml_node skeleton, Configuration& configuration);
+    // A configuration element's body at depth 1 (see xmllayout::WriteBody),
+    // its options written from the configuration.
+    void writeConfiguration(std::string& out, pugi::xml_node skeleton, Configuration& configuration);
+    void writeConfigurationAsTree(std::string& out, pugi::xml_node skeleton, Configuration& configuration);
+    void writeSettings(std::string& out, pugi::xml_node settings, const HostCategory& category,
+                       Configuration& configuration);
     std::string where() const;
 
     HostSession& session_;
     std::filesystem::path file_;
     ProjectLocation location_;
     // The plug-in's options by the <settings> they are stored under (a
-    // tool's name, "General") and their name: tools may use the same name.
-    using OptionsByName = std::unordered_map<std::string, COHOptionDescriptor*>;
-    std::unordered_map<std::string, OptionsByName> descriptorsBySettings_;
-    // The option an <option> node of a <settings> node stands for, or null
-    // when it is not one of the plug-in's.
-    COHOptionDescriptor* storedOption(pugi::xml_node settings, pugi::xml_node option) const;
+    // tool's name, "General") and their name (a view of the descriptor's
+    // own): tools may use the same name. Found by the node texts themselves,
+    // without copying them.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using OptionsByName = std::unordered_map<std::string_view, COHOptionDescriptor*>;
+    std::unordered_map<std::string, OptionsByName, TextHash, std::equal_to<>> descriptorsBySettings_;
+    // The options of a <settings> node, or null when none of them is one of
+    // the plug-in's.
+    const OptionsByName* storedOptions(pugi::xml_node settings) const;
     std::vector<std::unique_ptr<Configuration>> configurations_;
     // The file without the option nodes the plug-in owns: the host's own
     // structure and everything unknown, in document order. Options are

@@ -27,8 +27,10 @@ struct Problem {
 
 // A NUL byte: XML text cannot hold one, and the parser would stop at it.
 std::optional<Problem> FindNulByte(std::string_view text);
-// An element nested deeper than kMaxDepth.
-std::optional<Problem> FindTooDeep(const pugi::xml_document& document);
+// An element nested deeper than kMaxDepth. rootLevel is the level of the
+// document's own top elements: a document cut out of a larger one (one
+// configuration of a project) is checked at the level it had there.
+std::optional<Problem> FindTooDeep(const pugi::xml_document& document, int rootLevel = 1);
 // A character reference in text or an attribute that names no character a
 // string can keep: &#0; (NUL, which ends the value there) or one beyond
 // U+10FFFF. References inside comments, CDATA and the like are plain text.
@@ -38,6 +40,6 @@ std::optional<Problem> FindInvalidUtf8(const pugi::xml_document& document);
 
 // All of the above on a parsed document, in that order; the text is the one
 // it was parsed from (as UTF-8, so that offsets match).
-std::optional<Problem> FindProblem(const pugi::xml_document& document, std::string_view text);
+std::optional<Problem> FindProblem(const pugi::xml_document& document, std::string_view text, int rootLevel = 1);
 
 }  // namespace xmlcheck

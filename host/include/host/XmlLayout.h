@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -21,18 +21,18 @@ constexpr int kIndentedDepth = 8;
 std::string StartTag(pugi::xml_node element);
 
 // The node and its content on lines of their own at depth (0: a child of
-// the document): indentation first, a line break last.
-void Write(std::ostream& out, pugi::xml_node node, int depth);
+// the document), appended to out: indentation first, a line break last.
+void Write(std::string& out, pugi::xml_node node, int depth);
 
 // The node and its content without the indentation before it and the line
 // break after it, which depend on its neighbours (see WriteElement).
-void WriteBody(std::ostream& out, pugi::xml_node node, int depth);
+void WriteBody(std::string& out, pugi::xml_node node, int depth);
 
 // The element's start tag, each child through writeChild (which writes a
 // child's body, see WriteBody, at depth + 1), and the end tag, with the line
 // breaks and indentation between them that the layout puts there. For a
 // host that writes some children itself.
-void WriteElement(std::ostream& out, pugi::xml_node element, int depth,
+void WriteElement(std::string& out, pugi::xml_node element, int depth,
                   const std::function<void(pugi::xml_node child)>& writeChild);
 
 // Removes text made only of blanks, tabs and line breaks that stands beside
@@ -41,5 +41,9 @@ void WriteElement(std::ostream& out, pugi::xml_node element, int depth,
 // reference (&#9;), which the writer then writes as the character itself;
 // without this a second save would differ from the first.
 void DropLayoutText(pugi::xml_node node);
+// As above for a document parsed from text, which the parser read without
+// keeping such text (pugi::parse_ws_pcdata_single at most): only a
+// character reference can have made it, so text without one is not walked.
+void DropLayoutText(pugi::xml_document& document, std::string_view parsedFrom);
 
 }  // namespace xmllayout

@@ -8,15 +8,19 @@
 #include "platform/Api.h"
 #include "platform/CString.h"
 
+class XmlElementWriter;
+
 // The IDE's XML node handle through which an option stores its values: named
 // values, one key possibly occurring several times. A cheap handle, passed
-// by value; copies refer to the same node.
+// by value; copies refer to the same node. A handle on a writer only takes
+// values, which go straight to the writer's text; it reads none back.
 class PLATFORM_API QvXmlNode {
 public:
     QvXmlNode() = default;
     explicit QvXmlNode(pugi::xml_node node) : node_(node) {}
+    explicit QvXmlNode(XmlElementWriter& writer) : writer_(&writer) {}
 
-    bool IsNull() const { return !node_; }
+    bool IsNull() const { return !node_ && !writer_; }
     pugi::xml_node Raw() const { return node_; }
 
     void AddValue(const char* key, const CString& value);
@@ -35,4 +39,5 @@ public:
 
 private:
     pugi::xml_node node_;
+    XmlElementWriter* writer_ = nullptr;
 };

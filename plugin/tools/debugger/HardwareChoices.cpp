@@ -45,6 +45,7 @@ const char* ChoiceText(std::span<const HardwareChoice> choices, int id, int fall
 
 std::vector<COHConf::ListItem> ChoiceItems(std::span<const HardwareChoice> choices, const char* prefix) {
     std::vector<COHConf::ListItem> items;
+    items.reserve(choices.size());
     for (const HardwareChoice& choice : choices)
         items.push_back({.label = choice.label,
                          .args = prefix ? ArgSpec((std::string(prefix) + choice.text).c_str()) : ArgSpec(),
@@ -58,6 +59,7 @@ std::span<const unsigned> JtagClocksKHz() {
 
 std::vector<COHConf::ListItem> JtagClockItems() {
     std::vector<COHConf::ListItem> items;
+    items.reserve(std::size(kJtagClocksKHz));
     for (unsigned kHz : kJtagClocksKHz) {
         char label[16];
         std::snprintf(label, sizeof label, "%3u KHz", kHz);

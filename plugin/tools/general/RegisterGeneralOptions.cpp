@@ -11,23 +11,23 @@
 void RegisterGeneralOptions(OptionRegistry& registry) {
     using namespace general;
     using namespace registration;
-    RegisterSteps(*registry.GeneralCategory(0),
-                  {
-                      Page("TARGET"),
-                      Options(VariantProcessor, GGEnhancedCore, VariantMemory),
-                      Page("DIRECTORYOPTIONS"),
-                      ExecutableDir(ExePath),
-                      ObjectDir(ObjPath),
-                      ListDir(ListPath),
-                      Boundary(),
-                      Options(GGEnableConfig, GG64KFlash, GG64BitDoubles, GGFPSLICCOnfig),
-                      Page("LIBRARYCONFIG"),
-                      Options(LCEnableBitDefs, LCLibType, LCHeapSize, LCPrintfSize, LCScanfSize, LCIOSize),
-                      Page("SYSTEMCONFIG"),
-                      Options(SCCStackSize, SCExtCStack, SCRStackSize, SCExtRStack, SCEnableBus, SCAddWaitstate,
-                              SCRamBase, SCRamSize, SCRomBase, SCRomSize, SCNVBase, SCNVSize, SCInitWithReti),
-                      Boundary(),
-                      Options(GOutputBinary),
-                      Retire(LCIOSize),
-                  });
+    static const Step kSteps[] = {
+        Page("TARGET"),
+        Options(VariantProcessor, GGEnhancedCore, VariantMemory),
+        Page("DIRECTORYOPTIONS"),
+        ExecutableDir(ExePath),
+        ObjectDir(ObjPath),
+        ListDir(ListPath),
+        Boundary(),
+        Options(GGEnableConfig, GG64KFlash, GG64BitDoubles, GGFPSLICCOnfig),
+        Page("LIBRARYCONFIG"),
+        Options(LCEnableBitDefs, LCLibType, LCHeapSize, LCPrintfSize, LCScanfSize, LCIOSize),
+        Page("SYSTEMCONFIG"),
+        Options(SCCStackSize, SCExtCStack, SCRStackSize, SCExtRStack, SCEnableBus, SCAddWaitstate, SCRamBase, SCRamSize,
+                SCRomBase, SCRomSize, SCNVBase, SCNVSize, SCInitWithReti),
+        Boundary(),
+        Options(GOutputBinary),
+        Retire(LCIOSize),
+    };
+    RegisterSteps(*registry.GeneralCategory(0), kSteps);
 }

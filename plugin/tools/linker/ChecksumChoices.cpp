@@ -39,6 +39,7 @@ std::span<const ChecksumChoice> ChecksumBitOrders() {
 
 std::vector<COHConf::ListItem> ChecksumItems(std::span<const ChecksumChoice> choices) {
     std::vector<COHConf::ListItem> items;
+    items.reserve(choices.size());
     for (const ChecksumChoice& choice : choices)
         items.push_back({.label = ResourceText(choice.labelId), .id = choice.id});
     return items;

@@ -49,6 +49,7 @@ std::span<const FormatVariantRow> FormatVariants() {
 
 std::vector<COHConf::ListItem> FormatVariantItems() {
     std::vector<COHConf::ListItem> items;
+    items.reserve(kFormatVariants.size());
     for (const FormatVariantRow& variant : kFormatVariants)
         items.push_back({.label = variant.label,
                          .args = variant.argument ? ArgSpec(variant.argument) : ArgSpec(),

@@ -109,6 +109,7 @@ std::span<const OutputFormatRow> OutputFormats() {
 
 std::vector<COHConf::ListItem> OutputFormatItems() {
     std::vector<COHConf::ListItem> items;
+    items.reserve(kOutputFormats.size());
     for (const OutputFormatRow& format : kOutputFormats)
         items.push_back({.label = format.label, .args = format.argument, .id = format.id});
     return items;
