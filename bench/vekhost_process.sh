@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Whole-process cost of printing every command line of a project: `vekhost
-# args --all` on a new two-configuration project, beside the process start-up
-# floor (`vekhost --version` when this vekhost has it, else `vekhost --help`;
-# neither loads the plug-in). The difference is what a build pays for loading
-# the plug-in, reading the project and generating the arguments.
+# args --all` on a new two-configuration project, beside two start-up floors:
+# `vekhost --version`, which loads the plug-in to print its version too, and
+# `vekhost --help`, which loads nothing. The differences are what a build pays
+# for reading the project and generating the arguments, without and with
+# loading the plug-in.
 #
 #   bench/vekhost_process.sh [BUILD_DIR] [RUNS]
 #
-# Runs the two commands in alternating rounds, so that a machine whose load
-# changes meanwhile weighs on both alike, and prints for each the mean and the
+# Runs the commands in alternating rounds, so that a machine whose load
+# changes meanwhile weighs on all alike, and prints for each the mean and the
 # fastest wall time and the CPU time (user + system), then the differences
 # and the number of registered options. Uses hyperfine when it is installed,
 # else a timed shell loop (wall time only).
@@ -24,9 +25,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 project=$scratch/bench.vkp
 "$vekhost" new "$project" >/dev/null
-floor="$vekhost --version"
-"$vekhost" --version >/dev/null 2>&1 || floor="$vekhost --help"
 work="$vekhost args --all $project"
+version="$vekhost --version"
+help="$vekhost --help"
 options=$("$vekhost" options | grep '^  ' | grep -v -e '^  pages:' -e '^  ---' | wc -l)
 
 # One round of one command: "wall_mean wall_min cpu_mean" in milliseconds.
@@ -48,20 +49,23 @@ print("%f %f %f" % (r["mean"] * 1e3, r["min"] * 1e3, (r["user"] + r["system"]) *
     fi
 }
 
-: >"$scratch/work" && : >"$scratch/floor"
+: >"$scratch/work" && : >"$scratch/version" && : >"$scratch/help"
 for ((r = 0; r < rounds; ++r)); do
     round "$work" >>"$scratch/work"
-    round "$floor" >>"$scratch/floor"
+    round "$version" >>"$scratch/version"
+    round "$help" >>"$scratch/help"
 done
 
-python3 - "$scratch/work" "$scratch/floor" "${floor#"$vekhost" }" "$options" <<'EOF'
+python3 - "$scratch" "$options" <<'EOF'
 import sys
-def load(path):
-    rows = [list(map(float, line.split())) for line in open(path) if line.strip()]
+def load(name):
+    rows = [list(map(float, line.split())) for line in open(sys.argv[1] + "/" + name) if line.strip()]
     return (sum(r[0] for r in rows) / len(rows), min(r[1] for r in rows), sum(r[2] for r in rows) / len(rows))
-work, floor = load(sys.argv[1]), load(sys.argv[2])
+work = load("work")
 print("vekhost args --all (2 configurations): mean %.3f ms  fastest %.3f ms  cpu %.3f ms" % work)
-print("vekhost %s (start-up floor): mean %.3f ms  fastest %.3f ms  cpu %.3f ms" % ((sys.argv[3],) + floor))
-print("difference: mean %.3f ms  fastest %.3f ms  cpu %.3f ms  options=%s"
-      % (work[0] - floor[0], work[1] - floor[1], work[2] - floor[2], sys.argv[4]))
+for name, what in (("version", "start-up floor, plug-in loaded"), ("help", "start-up floor, nothing loaded")):
+    floor = load(name)
+    print("vekhost --%s (%s): mean %.3f ms  fastest %.3f ms  cpu %.3f ms" % ((name, what) + floor))
+    print("  difference: mean %.3f ms  fastest %.3f ms  cpu %.3f ms  options=%s"
+          % (work[0] - floor[0], work[1] - floor[1], work[2] - floor[2], sys.argv[2]))
 EOF

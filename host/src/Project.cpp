@@ -108,14 +108,23 @@ void writeOptions(std::string& out, const HostCategory& category, const Configur
 Project::Project(HostSession& session, const std::filesystem::path& file)
     : session_(session), file_(file), location_(session.LocationOf(file)) {
     for (const auto& category : session_.Registry().Categories()) {
-        OptionsByName& options = descriptorsBySettings_[HostRegistry::StoredNameOf(*category)];
-        options.reserve(category->AllDescriptors().size());
-        for (COHOptionDescriptor* descriptor : category->AllDescriptors())
-            options.emplace(descriptor->GetName().str(), descriptor);
+        StoredOptions& options = descriptorsBySettings_[HostRegistry::StoredNameOf(*category)];
+        options.inOrder = category->AllDescriptors();
+        options.byName.reserve(options.inOrder.size());
+        for (size_t i = 0; i < options.inOrder.size(); ++i)
+            options.byName.emplace(options.inOrder[i]->GetName().str(), i);
     }
 }
 
-const Project::OptionsByName* Project::storedOptions(pugi::xml_node settings) const {
+COHOptionDescriptor* Project::StoredOptions::Find(std::string_view name, size_t& expected) const {
+    if (expected < inOrder.size() && inOrder[expected]->GetName().str() == name) return inOrder[expected++];
+    auto found = byName.find(name);
+    if (found == byName.end()) return nullptr;
+    expected = found->second + 1;
+    return inOrder[found->second];
+}
+
+const Project::StoredOptions* Project::storedOptions(pugi::xml_node settings) const {
     auto tool = descriptorsBySettings_.find(std::string_view(settings.child(kName).text().get()));
     return tool == descriptorsBySettings_.end() ? nullptr : &tool->second;
 }
@@ -142,21 +151,22 @@ std::unique_ptr<Project> Project::Load(HostSession& session, const std::filesyst
         throw HostError("cannot read project '" + file.string() + "': it is a directory");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw HostError("cannot read project '" + file.string() + "': " + std::strerror(errno));
-    // Straight into one buffer of the file's size: a large project is in
-    // memory once, not once per copy.
-    std::string bytes;
+    // Straight into one buffer of the file's size, not cleared first: a
+    // large project is in memory once, not once per copy.
     std::error_code sizeError;
     uintmax_t size = std::filesystem::file_size(file, sizeError);
-    if (!sizeError) {
-        bytes.resize(static_cast<size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<size_t>(in.gcount()));
-    }
+    size_t capacity = sizeError ? 0 : static_cast<size_t>(size);
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    in.read(buffer.get(), static_cast<std::streamsize>(capacity));
+    std::string_view bytes(buffer.get(), static_cast<size_t>(in.gcount()));
     // Whatever the size said, the file is read to its end.
+    std::string rest;
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) rest.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw HostError("cannot read project '" + file.string() + "': " + std::strerror(errno));
-    return Parse(session, file, bytes);
+    if (rest.empty()) return Parse(session, file, bytes);
+    rest.insert(0, bytes);
+    return Parse(session, file, rest);
 }
 
 std::unique_ptr<Project> Project::Parse(HostSession& session, const std::filesystem::path& file,
@@ -210,6 +220,7 @@ void Project::read(std::string_view bytes) {
 
 void Project::forget() {
     configurations_.clear();
+    configurationsByName_.clear();
     configurationNodes_.clear();
     skeleton_.reset();
     converted_ = false;
@@ -331,8 +342,7 @@ std::vector<pugi::xml_node> Project::readConfigurationElement(pugi::xml_node ele
     std::string debug = element.child(kDebug).text().get();
     if (debug != "0" && debug != "1")
         throw HostError(where() + ": configuration '" + name + "': <debug> must be 0 or 1, not \"" + debug + "\"");
-    configurations_.push_back(std::make_unique<Configuration>(session_.Registry(), location_, name, debug == "1"));
-    return readConfiguration(element, *configurations_.back());
+    return readConfiguration(element, addConfiguration(name, debug == "1"));
 }
 
 void Project::finishReading() {
@@ -356,7 +366,10 @@ std::vector<pugi::xml_node> Project::readConfiguration(pugi::xml_node element, C
     // The plug-in's nodes, in document order.
     std::vector<pugi::xml_node> read;
     for (pugi::xml_node settings : element.children(kSettings)) {
-        const OptionsByName* options = storedOptions(settings);
+        const StoredOptions* options = storedOptions(settings);
+        // Saved options come in registration order: the one after the last
+        // found is tried before any look-up.
+        size_t expected = 0;
         for (pugi::xml_node node : settings.children(kOption)) {
             pugi::xml_node nameNode = node.child(kName);
             if (!nameNode)
@@ -364,9 +377,8 @@ std::vector<pugi::xml_node> Project::readConfiguration(pugi::xml_node element, C
                                 "': an <option> without a <name>");
             if (!options) continue;
             const char* name = nameNode.text().get();
-            auto found = options->find(std::string_view(name));
-            if (found == options->end()) continue;  // not ours to read; kept as it is
-            COHOptionDescriptor* descriptor = found->second;
+            COHOptionDescriptor* descriptor = options->Find(name, expected);
+            if (!descriptor) continue;  // not ours to read; kept as it is
             char& once = stored[registry.IndexOf(descriptor)];
             if (once) throw fail(name, "stored twice");
             once = 1;
@@ -404,15 +416,20 @@ std::vector<pugi::xml_node> Project::readConfiguration(pugi::xml_node element, C
 }
 
 Configuration* Project::FindConfiguration(const std::string& name) const {
-    for (const auto& configuration : configurations_)
-        if (configuration->Name() == name) return configuration.get();
-    return nullptr;
+    auto found = configurationsByName_.find(name);
+    return found == configurationsByName_.end() ? nullptr : found->second;
+}
+
+Configuration& Project::addConfiguration(const std::string& name, bool debug) {
+    configurations_.push_back(std::make_unique<Configuration>(session_.Registry(), location_, name, debug));
+    Configuration& configuration = *configurations_.back();
+    configurationsByName_.emplace(configuration.Name(), &configuration);
+    return configuration;
 }
 
 Configuration& Project::AddConfiguration(const std::string& name, bool debug) {
     if (FindConfiguration(name)) throw HostError(where() + ": configuration '" + name + "' exists already");
-    configurations_.push_back(std::make_unique<Configuration>(session_.Registry(), location_, name, debug));
-    Configuration& configuration = *configurations_.back();
+    Configuration& configuration = addConfiguration(name, debug);
     configuration.Settle();
     pugi::xml_node element = skeleton_.document_element().append_child(kConfiguration);
     element.append_child(kName).text().set(name.c_str());

@@ -119,6 +119,8 @@ private:
     std::vector<pugi::xml_node> readConfigurationElement(pugi::xml_node element);
     std::vector<pugi::xml_node> readConfiguration(pugi::xml_node element, Configuration& configuration);
     void finishReading();
+    // A configuration added after the others, not yet settled.
+    Configuration& addConfiguration(const std::string& name, bool debug);
     void write(std::ostream& out);
     // A configuration element's body at depth 1 (see xmllayout::WriteBody),
     // its options written from the configuration.
@@ -139,12 +141,17 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
-    using OptionsByName = std::unordered_map<std::string_view, COHOptionDescriptor*>;
-    std::unordered_map<std::string, OptionsByName, TextHash, std::equal_to<>> descriptorsBySettings_;
-    // The options of a <settings> node, or null when none of them is one of
-    // the plug-in's.
-    const OptionsByName* storedOptions(pugi::xml_node settings) const;
+    struct StoredOptions {
+        std::vector<COHOptionDescriptor*> inOrder;            // registration order
+        std::unordered_map<std::string_view, size_t> byName;  // position in inOrder
+        // The option of that name, or null; tries the one at `expected`
+        // first and leaves `expected` after the one found.
+        COHOptionDescriptor* Find(std::string_view name, size_t& expected) const;
+    };
+    std::unordered_map<std::string, StoredOptions, TextHash, std::equal_to<>> descriptorsBySettings_;
+    const StoredOptions* storedOptions(pugi::xml_node settings) const;
     std::vector<std::unique_ptr<Configuration>> configurations_;
+    std::unordered_map<std::string, Configuration*> configurationsByName_;
     // The file without the option nodes the plug-in owns: the host's own
     // structure and everything unknown, in document order. Options are
     // written back into it when saving, one configuration at a time.
