@@ -200,7 +200,9 @@ std::string outcome(HostSession& session,
                     const std::string& text) {
     try {
         auto project = parse(session, "demo.vkp", text);
-        std::string result = project->ToXml();
+        std::string result;
+        for (const std::string& warning : project->Warnings()) result += warning + "\n";
+        result += project->ToXml();
         for (const auto& configuration : project->Configurations())
             for (const std::string& argument : configuration->Arguments(*session.Registry().Find("FAKECC")))
                 result += "\n" + configuration->Name() + ": " + argument;
@@ -208,6 +210,16 @@ std::string outcome(HostSession& session,
     } catch (const HostError& error) {
         return std::string("refused: ") + error.what();
     }
+}
+
+// `levels` elements, each inside the one before.
+std::string nested(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += "<n>";
+        close += "</n>";
+    }
+    return open + close;
 }
 
 TEST_F(ProjectTest, ReadingConfigurationByConfigurationGivesWhatReadingTheWholeTreeGives) {
@@ -258,9 +270,29 @@ TEST_F(ProjectTest, ReadingConfigurationByConfigurationGivesWhatReadingTheWholeT
         "<project><configuration><name>D</name><debug>1</debug><settings><name>FAKECC</name>"
         "<option><name>Level</name><state>9</state></option></settings></configuration>" +
             release + "</project>",
+        // What the whole tree refuses, met inside one configuration: nesting
+        // one level too deep (a configuration is at level 2, so 62 levels
+        // below it are the most), a NUL byte, a NUL reference, text that is
+        // not UTF-8, and another target's project.
+        project("", "<configuration><name>Debug</name><debug>1</debug>" + nested(62) + "</configuration>"),
+        project("", "<configuration><name>Debug</name><debug>1</debug>" + nested(63) + "</configuration>"),
+        project("", "<configuration><name>De" + std::string(1, '\0') + "bug</name><debug>1</debug></configuration>"),
+        project("", "<configuration><name>Debug</name><debug>1</debug><x>&#0;</x></configuration>"),
+        project("", "<configuration><name>Debug</name><debug>1</debug><x>\xFF</x></configuration>"),
+        "<project><configuration><name>D</name><debug>1</debug><settings><name>OTHER</name></settings>"
+        "</configuration></project>",
+        // Blank references beside nodes are layout, dropped on both ways.
+        project("", "<configuration><name>Debug</name>&#9;<debug>1</debug>&#10;</configuration>"),
     };
     for (const std::string& file : files)
         EXPECT_EQ(outcome(*session, &Project::Parse, file), outcome(*session, &Project::ParseWhole, file)) << file;
+    auto deep = [&](int levels) {
+        return outcome(
+            *session, &Project::Parse,
+            project("", "<configuration><name>Debug</name><debug>1</debug>" + nested(levels) + "</configuration>"));
+    };
+    EXPECT_EQ(deep(62).rfind("refused", 0), std::string::npos) << deep(62);
+    EXPECT_NE(deep(63).find("elements nest deeper than 64 levels"), std::string::npos) << deep(63);
 }
 
 TEST_F(ProjectTest, ASavedFileIsWhatTheXmlLibraryPrintsForTheTreeOfItsNodes) {
