@@ -47,7 +47,7 @@ TEST_F(RecoveryTest, MistypedNamesGetTheClosestOnesAndWhereTheyAreListed) {
          "every part)"},
     };
     for (const auto& [arguments, message] : cases) {
-        int status = arguments[0] == "arg" || arguments[2] == "assembler" ? 2 : 1;
+        int status = arguments[0] == "arg" || (arguments.size() > 2 && arguments[2] == "assembler") ? 2 : 1;
         std::string line = refusal(arguments, status);
         EXPECT_EQ(line.rfind("vekhost: " + message, 0), 0u) << line;
     }
