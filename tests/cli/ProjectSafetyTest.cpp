@@ -110,7 +110,9 @@ TEST_F(ProjectSafety, ASwappedTemporaryFileNeverRedirectsTheSave) {
             if (unlink(temporary.c_str()) != 0) return;  // already renamed: too late
             if (symlink(victim.c_str(), temporary.c_str()) == 0) ++swaps;
         });
-        for (int round = 0; round < 20; ++round) {
+        // Twenty rounds, and more (up to 200) while the attacker, slowed down
+        // by a busy machine, has not yet got in once.
+        for (int round = 0; round < 200 && (round < 20 || swaps == 0); ++round) {
             std::string before = read(project);
             VekhostRun run = RunVekhost({"set", project, "ObjPath=Obj" + std::to_string(round)});
             ASSERT_EQ(read(victim), "nobody else writes this\n") << "round " << round;
