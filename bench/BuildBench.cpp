@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "OptionCount.h"
 #include "host/BuildFiles.h"
 #include "host/BuildPlan.h"
 #include "host/HostSession.h"
@@ -151,6 +152,7 @@ void BuildPlanAndNinjaFile(benchmark::State& state) {
         std::string text = NinjaFile(plan, NinjaFileOptions{"bench", "", workspace.Root()});
         benchmark::DoNotOptimize(text.data());
     }
+    CountOptions(state, session);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BuildPlanAndNinjaFile)
@@ -171,6 +173,7 @@ void VekhostNinjaProcess(benchmark::State& state) {
                 {VEKHOST_PATH, "--toolkit-dir", workspace.Toolkit().string(), "ninja", workspace.Project().string(),
                  "-o", output.string()},
                 [&] { fs::remove(output); });
+    CountOptions(state, HostSession(VEK_PLUGIN_PATH, HostSettings{workspace.Toolkit().string(), std::nullopt}));
 }
 BENCHMARK(VekhostNinjaProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "OptionCount.h"
 #include "host/Assignments.h"
 #include "host/Configuration.h"
 #include "host/EnablingFinder.h"
@@ -99,6 +100,7 @@ void ExplainFacts(benchmark::State& state) {
         benchmark::DoNotOptimize(facts.value.data());
         benchmark::DoNotOptimize(arguments.data());
     }
+    CountOptions(state, setting.session);
 }
 BENCHMARK(ExplainFacts)->Unit(benchmark::kMillisecond);
 

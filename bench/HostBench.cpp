@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include "OptionCount.h"
 #include "host/CommandLine.h"
 #include "host/HostSession.h"
 #include "host/OptionEditor.h"
@@ -31,10 +32,6 @@ HostSettings settings() {
 
 std::filesystem::path scratchFile(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".vkp");
-}
-
-void countOptions(benchmark::State& state, const HostSession& session) {
-    state.counters["options"] = static_cast<double>(session.Registry().Descriptors().size());
 }
 
 // The first load of the process: mapping the library and its dependencies,
@@ -54,7 +51,7 @@ void LoadPluginAndRegisterOptions(benchmark::State& state) {
         HostSession session(VEK_PLUGIN_PATH, settings());
         benchmark::DoNotOptimize(session.Registry().Categories().size());
     }
-    countOptions(state, HostSession(VEK_PLUGIN_PATH, settings()));
+    CountOptions(state, HostSession(VEK_PLUGIN_PATH, settings()));
 }
 BENCHMARK(LoadPluginAndRegisterOptions)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +63,7 @@ void CreateAndSettleConfiguration(benchmark::State& state) {
         Configuration configuration(session.Registry(), location, "Debug", true);
         benchmark::DoNotOptimize(configuration.Settle());
     }
-    countOptions(state, session);
+    CountOptions(state, session);
 }
 BENCHMARK(CreateAndSettleConfiguration)->Unit(benchmark::kMicrosecond);
 
@@ -84,7 +81,7 @@ void ToolArguments(benchmark::State& state) {
     }
     state.SetLabel(tool.ToolName());
     state.counters["arguments"] = static_cast<double>(arguments);
-    countOptions(state, session);
+    CountOptions(state, session);
 }
 BENCHMARK(ToolArguments)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -106,7 +103,7 @@ void AllToolArguments(benchmark::State& state) {
     }
     state.counters["tools"] = static_cast<double>(tools.size());
     state.counters["arguments"] = static_cast<double>(arguments);
-    countOptions(state, session);
+    CountOptions(state, session);
 }
 BENCHMARK(AllToolArguments)->Unit(benchmark::kMicrosecond);
 
@@ -128,7 +125,7 @@ void LinkerArgumentsWithMemorySymbols(benchmark::State& state) {
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["arguments"] = static_cast<double>(arguments);
-    countOptions(state, session);
+    CountOptions(state, session);
 }
 BENCHMARK(LinkerArgumentsWithMemorySymbols)->Unit(benchmark::kMicrosecond);
 
@@ -189,7 +186,7 @@ void SaveAndLoadThousandConfigurations(benchmark::State& state) {
     saveAndLoadSeconds = elapsed.count() / static_cast<double>(state.iterations());
     state.counters["max_rss_MB"] = peakResidentMegabytes();
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
-    countOptions(state, session);
+    CountOptions(state, session);
 }
 BENCHMARK(SaveAndLoadThousandConfigurations)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -212,7 +209,7 @@ void PugixmlParseAndPrintThousandConfigurations(benchmark::State& state) {
     std::filesystem::remove(copy);
     if (saveAndLoadSeconds > 0)
         state.counters["ratio"] = saveAndLoadSeconds / (elapsed.count() / static_cast<double>(state.iterations()));
-    countOptions(state, HostSession(VEK_PLUGIN_PATH, settings()));
+    CountOptions(state, HostSession(VEK_PLUGIN_PATH, settings()));
 }
 BENCHMARK(PugixmlParseAndPrintThousandConfigurations)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "OptionCount.h"
 #include "host/HostRegistry.h"
 #include "host/HostSession.h"
 #include "host/Project.h"
@@ -41,6 +42,7 @@ void ArgumentsOfAManyLineField(benchmark::State& state) {
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["arguments"] = static_cast<double>(arguments);
+    CountOptions(state, session);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ArgumentsOfAManyLineField)
