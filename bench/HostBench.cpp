@@ -174,16 +174,25 @@ void SaveAndLoadThousandConfigurations(benchmark::State& state) {
     const std::filesystem::path& file = ThousandConfigurations::File();
     HostSession session(VEK_PLUGIN_PATH, settings());
     resetPeakResident();
-    std::chrono::duration<double> elapsed{};
+    std::chrono::duration<double> elapsed{}, loading{}, saving{};
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         auto project = Project::Load(session, file);
+        auto loaded = std::chrono::steady_clock::now();
         project->Save();
+        auto saved = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(project->Configurations().size());
         project.reset();
         elapsed += std::chrono::steady_clock::now() - start;
+        loading += loaded - start;
+        saving += saved - loaded;
     }
-    saveAndLoadSeconds = elapsed.count() / static_cast<double>(state.iterations());
+    auto perIteration = [&](std::chrono::duration<double> total) {
+        return total.count() / static_cast<double>(state.iterations());
+    };
+    saveAndLoadSeconds = perIteration(elapsed);
+    state.counters["load_ms"] = perIteration(loading) * 1000;
+    state.counters["save_ms"] = perIteration(saving) * 1000;
     state.counters["max_rss_MB"] = peakResidentMegabytes();
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
     CountOptions(state, session);
