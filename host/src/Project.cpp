@@ -94,6 +94,15 @@ pugi::xml_node copyWithout(pugi::xml_node element, const std::vector<pugi::xml_n
     return copy;
 }
 
+// The first <settings> of a configuration element stored under that name
+// (a tool's, "General"), which a category's options go into; null when
+// there is none.
+pugi::xml_node settingsNamed(pugi::xml_node configuration, const std::string& storedName) {
+    for (pugi::xml_node candidate : configuration.children(kSettings))
+        if (storedName == candidate.child(kName).text().get()) return candidate;
+    return {};
+}
+
 // The category's options, each on lines of its own at depth.
 void writeOptions(std::string& out, const HostCategory& category, const Configuration& configuration, unsigned depth) {
     for (COHOptionDescriptor* descriptor : category.AllDescriptors()) {
@@ -440,17 +449,11 @@ Configuration& Project::AddConfiguration(const std::string& name, bool debug) {
 
 void Project::writeConfiguration(std::string& out, pugi::xml_node skeleton, Configuration& configuration) {
     const auto& categories = session_.Registry().Categories();
-    // Each category's options go into the first <settings> of its name.
     std::vector<pugi::xml_node> settingsOf(categories.size());
     bool direct = printsChildrenOnLines(skeleton);
     for (size_t i = 0; i < categories.size(); ++i) {
-        std::string storedName = HostRegistry::StoredNameOf(*categories[i]);
-        for (pugi::xml_node candidate : skeleton.children(kSettings))
-            if (storedName == candidate.child(kName).text().get()) {
-                settingsOf[i] = candidate;
-                direct = direct && printsChildrenOnLines(candidate);
-                break;
-            }
+        settingsOf[i] = settingsNamed(skeleton, HostRegistry::StoredNameOf(*categories[i]));
+        if (settingsOf[i]) direct = direct && printsChildrenOnLines(settingsOf[i]);
     }
     // Anything laid out otherwise is laid out from a tree.
     if (!direct) return writeConfigurationAsTree(out, skeleton, configuration);
@@ -502,12 +505,7 @@ void Project::writeConfigurationAsTree(std::string& out, pugi::xml_node skeleton
     pugi::xml_node element = scratch.append_copy(skeleton);
     for (const auto& category : session_.Registry().Categories()) {
         std::string storedName = HostRegistry::StoredNameOf(*category);
-        pugi::xml_node settings;
-        for (pugi::xml_node candidate : element.children(kSettings))
-            if (storedName == candidate.child(kName).text().get()) {
-                settings = candidate;
-                break;
-            }
+        pugi::xml_node settings = settingsNamed(element, storedName);
         if (!settings) {
             settings = element.append_child(kSettings);
             settings.append_child(kName).text().set(storedName.c_str());
