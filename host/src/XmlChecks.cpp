@@ -135,12 +135,14 @@ std::optional<Problem> FindInvalidUtf8(const pugi::xml_document& document) {
 
 std::optional<Problem> FindProblem(const pugi::xml_document& document, std::string_view text, int rootLevel) {
     if (auto problem = FindTooDeep(document, rootLevel)) return problem;
-    if (auto problem = FindUnkeepableReference(document, text)) return problem;
+    // The text is searched for references once: most files have none.
+    bool references = text.find("&#") != std::string_view::npos;
+    if (references)
+        if (auto problem = FindUnkeepableReference(document, text)) return problem;
     // Every name, value and attribute is a piece of the text cut at ASCII
     // markup, or an expansion of a reference: when the text is UTF-8 and has
     // no character reference, so is every one of them, without a walk.
-    if (text.find("&#") == std::string_view::npos && platform::FindInvalidUtf8(text) == std::string_view::npos)
-        return std::nullopt;
+    if (!references && platform::FindInvalidUtf8(text) == std::string_view::npos) return std::nullopt;
     return FindInvalidUtf8(document);
 }
 
